@@ -1,0 +1,12 @@
+"""The colours that every picture shares."""
+
+INK = "#141a26"
+FRAME = "#1c2333"
+CREAM = "#fff6e3"
+SHADED_CREAM = "#d9ccb2"
+BALL = "#f08a24"
+ACCENT = "#e5484d"
+BLUE = "#1d5b99"
+RED = "#af1818"
+GOLD = "#ffc855"
+MAPLE = "#be8644"
