@@ -2,9 +2,10 @@
 
 from tools.jobs import picture
 from tools.palette import ACCENT, BLUE, CREAM, FRAME, GOLD, INK
+from tools.props import ball
 from tools.svg import (centred_document, circle, path, pen, place, polar, polygon, rect, stroke,
                        through)
-from tools.symbols import HEART, arrow, basketball, heart, lighter, playing_card, plus
+from tools.symbols import HEART, block_arrow, heart, lighter, playing_card, plus
 
 UNLIT = "#4a4f5c"
 LIT_CARD = lighter(BLUE, 0.08)
@@ -21,8 +22,8 @@ def clock_frame():
                for angle in (-42, 42)]
     quarters = [stroke(through([polar(78, angle), polar(98, angle)]), INK, 3)
                 for angle in range(0, 360, 90)]
-    rim = circle(0, 0, 100.5, "none", **pen(INK, 11)) + circle(0, 0, 101, "none",
-                                                               **pen("#566180", 2))
+    rim = (circle(0, 0, 100.5, "none", **pen(INK, 11))
+           + circle(0, 0, 101, "none", **pen("#566180", 2)))
     face = circle(0, 0, 78, INK) + circle(0, 0, 73, FRAME)
     return centred_document(220, 236, place(crown, *pushers, *quarters, rim, face, y=10))
 
@@ -63,8 +64,13 @@ def bonus_icons():
     }
 
 
-def ball(diameter):
-    return centred_document(diameter, diameter, place(basketball(), scale=diameter / 105))
+def loose_ball(diameter):
+    return centred_document(diameter, diameter, ball(0, 0, diameter / 2 - 2))
+
+
+def tutorial_arrow():
+    arrow = block_arrow(ACCENT, **pen(CREAM, 5))
+    return centred_document(114, 102, place(arrow, scale=1.1, flip=True))
 
 
 def jobs():
@@ -77,9 +83,8 @@ def jobs():
         "ui/heart-white": centred_document(168, 154, place(path(HEART, "white"), scale=1.6)),
         "ui/cardstack": card_stack(),
         **{f"ui/bonus-{name}": svg for name, svg in bonus_icons().items()},
-        "ball": ball(92),
-        "ui/ball": ball(110),
-        "ui/arrowRed": centred_document(114, 102, place(arrow(ACCENT, **pen(CREAM, 5)),
-                                                        scale=1.1, flip=True)),
+        "ball": loose_ball(92),
+        "ui/ball": loose_ball(110),
+        "ui/arrowRed": tutorial_arrow(),
     }
     return [picture(name, svg) for name, svg in pictures.items()]

@@ -2,9 +2,10 @@
 
 from tools.jobs import picture
 from tools.palette import ACCENT, BALL, BLUE, CREAM, FRAME, GOLD, INK
+from tools.props import ball
 from tools.svg import (centred_document, circle, document, ellipse, group, path, pen, place, rect,
                        stroke)
-from tools.symbols import arrow, basketball, bust, cross, heart, lighter, playing_card, tick
+from tools.symbols import block_arrow, bust, cross, heart, lighter, playing_card, tick
 
 GREEN = "#3fb45f"
 
@@ -65,8 +66,7 @@ def gamepad():
 
 def conversation():
     def bubble(fill):
-        return path("M-16-22H16Q28-22 28-10V6Q28 18 16 18H-4L-19 30V18Q-28 16-28 6V-10Q-28-22-16-22Z",
-                    fill)
+        return rect(-28, -22, 56, 40, fill, 12) + path("M-19 14H0L-19 30Z", fill)
 
     dots = "".join(circle(x, -2, 4, INK) for x in (-13, 0, 13))
     return place(bubble(GOLD), x=14, y=10, flip=True) + place(bubble(CREAM), dots, x=-12, y=-13)
@@ -90,7 +90,7 @@ def pointer():
 def application_icon():
     cards = [place(playing_card(fill, INK, 4), x=x, y=-9, angle=x, scale=0.62)
              for x, fill in ((-17, lighter(BLUE, 0.2)), (17, ACCENT))]
-    return tile(FRAME, *cards, place(basketball(width=6), y=13, scale=0.62))
+    return tile(FRAME, *cards, ball(0, 13, 31))
 
 
 def jobs():
@@ -106,7 +106,7 @@ def jobs():
         "ui/human": icon(30, group(bust("white"), **pen("#39415a", 9))),
         "ui/hr": icon(54, bust(GOLD)),
         "ui/cpu": icon(54, robot()),
-        "ui/arrow-right": icon(100, arrow("white", **pen("white", 8))),
+        "ui/arrow-right": icon(100, block_arrow("white", **pen("white", 8))),
         "ui/branch": bracket_branch(),
         "ui/cursor": pointer(),
         "lang": icon(60, globe()),

@@ -6,12 +6,12 @@ from functools import cache
 from tools.jobs import picture
 from tools.palette import CREAM, MAPLE
 from tools.svg import centred_document, circle, group, path, pen, place, rect, stroke
-from tools.symbols import radial_fade, rays, seams
+from tools.symbols import radial_fade, seams, sunburst
 
 WIDTH, HEIGHT = 2580, 1440
 PLANK_HEIGHT = 36
 BASELINE, SIDELINE = 1110, 600
-# Name: the wood, the paint of the keys and the centre circle, and how much the markings show.
+# Name: the wood, the paint of the keys and the centre circle, and how much the pattern shows.
 COURTS = {
     "court": (MAPLE, "#8a3d12", 1.0),
     "court-blue": ("#123c5f", "#04182c", 0.28),
@@ -74,18 +74,19 @@ def court(wood, paint, prominence):
     lighting = radial_fade("light", (0, "white", 0.06), (0.45, "#100800", 0.02),
                            (0.8, "#100800", 0.2), (1, "#100800", 0.36))
     return centred_document(WIDTH, HEIGHT, lighting, whole(wood),
-                            group(paintwork(paint), opacity=0.26), boards(),
+                            group(paintwork(paint), opacity=0.26),
+                            group(boards(), opacity=0.45 + 0.55 * prominence),
                             group(markings(), opacity=0.42 * prominence), whole("url(#light)"))
 
 
-def sunburst():
+def victory_rays():
     fade = radial_fade("glow", (0, "white", 0.6), (0.45, "white", 0))
-    return centred_document(1024, 1024, fade, rays(760, 18, "#d6efff", opacity=0.2),
+    return centred_document(1024, 1024, fade, sunburst(760, 18, "#d6efff", opacity=0.2),
                             circle(0, 0, 512, "url(#glow)"))
 
 
 def jobs():
     pictures = {name: court(*look) for name, look in COURTS.items()}
     pictures["ball-lines"] = centred_document(1100, 1100, place(seams("white", 3.5), scale=10.5))
-    return [picture("starblue", sunburst()),
+    return [picture("starblue", victory_rays()),
             *(picture(name, svg, density=1) for name, svg in pictures.items())]

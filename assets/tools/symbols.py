@@ -1,7 +1,7 @@
 """Small emblems that icons share. Each is centred on the origin and about 100 across."""
 
-from tools.palette import ACCENT, BALL, CREAM, GOLD, INK
-from tools.svg import circle, element, group, path, pen, place, polar, polygon, rect, stroke
+from .palette import ACCENT, CREAM, GOLD, INK
+from .svg import circle, element, group, path, pen, polar, polygon, rect, stroke
 
 HEART = ("M0 45C-14 34-50 10-50-17C-50-34-38-45-25-45C-14-45-5-39 0-29"
          "C5-39 14-45 25-45C38-45 50-34 50-17C50 10 14 34 0 45Z")
@@ -34,8 +34,8 @@ def radial_fade(name, *stops):
         for offset, colour, opacity in stops), id=name)
 
 
-def rays(radius, count, fill, **attributes):
-    """A sunburst of `count` wedges with equal gaps between them."""
+def sunburst(radius, count, fill, **attributes):
+    """`count` wedges about the origin, with equal gaps between them."""
     half = 90 / count
     return group(*(polygon([(0, 0), polar(radius, angle - half), polar(radius, angle + half)], fill)
                    for angle in (index * 360 / count for index in range(count))), **attributes)
@@ -43,11 +43,6 @@ def rays(radius, count, fill, **attributes):
 
 def seams(colour, width):
     return circle(0, 0, 50, "none", **pen(colour, width)) + stroke(SEAMS, colour, width)
-
-
-def basketball(fill=BALL, line=INK, width=4):
-    shadow = path("M35.4-35.4A50 50 0 1 1-35.4 35.4A58 58 0 0 0 35.4-35.4Z", darker(fill, 0.16))
-    return circle(0, 0, 50, fill) + shadow + place(seams(line, width), angle=-24)
 
 
 def heart(fill=ACCENT, line=INK, width=5):
@@ -72,17 +67,18 @@ def plus(colour, width=18):
     return stroke("M-30 0H30M0-30V30", colour, width)
 
 
-def arrow(fill, **attributes):
+def block_arrow(fill, **attributes):
     """Points right."""
     return path("M-48-16H2V-42L48 0L2 42V16H-48Z", fill, **attributes)
 
 
-def sparkle(fill=CREAM):
-    return path("M0-50Q6-6 50 0Q6 6 0 50Q-6 6-50 0Q-6-6 0-50Z", fill)
-
-
 def bolt(fill=GOLD, **attributes):
     return path("M14-50L-32 8H-5L-14 50L32-10H5Z", fill, **attributes)
+
+
+def bullseye():
+    rings = (50, INK), (46, CREAM), (35, ACCENT), (23, CREAM), (10, ACCENT)
+    return "".join(circle(0, 0, radius, colour) for radius, colour in rings)
 
 
 def bust(fill):
