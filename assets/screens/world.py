@@ -21,8 +21,9 @@ def project_americas(longitude, latitude):
 
 
 def project_oceania(longitude, latitude):
+    """Australia is a little wider, and New Zealand lies clear of the button."""
     x, y = project(longitude, latitude)
-    return 610 + (x - 590) * 1.12, y + 6
+    return 610 + (x - 590) * 1.12, y + (100 if longitude > 160 else 6)
 
 
 REGIONS = [
@@ -56,5 +57,5 @@ def jobs():
     cliffs = [place(path(land, darker(colour, 0.55), **pen(darker(colour, 0.55), 3)), y=7)
               for land, colour in lands]
     tops = [path(land, colour, **pen(colour, 3)) for land, colour in lands]
-    return [picture("world-map",
-                    centred_document(WIDTH, HEIGHT, graticule(), shallows, *cliffs, *tops))]
+    chart = centred_document(WIDTH, HEIGHT, graticule(), shallows, *cliffs, *tops)
+    return [picture("world-map", chart, density=1)]
