@@ -8,17 +8,17 @@ from .svg import circle, group, path, pen, place, polygon, rect, stroke, text, t
 PROFILE = "M-8.6-1C-9-13 8-13 8-2L10 2.6 8 3.6 7.6 8.2Q6.8 10.4 3.6 9.8L-3 6.5Q-8.4 4-8.6-1Z"
 FACE = "M-8-2C-8.6-13 8.6-13 8-2Q10.4-1 7.6 3.6Q6 10.2 0 10.4Q-6 10.2-7.6 3.6Q-10.4-1-8-2Z"
 SIDE_TORSO = "M-11 3Q-9-14-12.4-31Q-13-43-6-47L4-46Q13.6-39 12.8-30Q10-14 11 3Z"
-FRONT_TORSO = "M-14 3L-13-16-17-43Q-10-47-5-48H5Q10-47 17-43L13-16 14 3Z"
+FRONT_TORSO = "M-15.4 3L-13-16-17-43Q-10-47-5-48H5Q10-47 17-43L13-16 15.4 3Z"
 CHEST = "M-12-18L-17-43Q-10-47-5-48H5Q10-47 17-43L12-18Z"
-FRONT_VEST = ("M-14 3L-13.2-15-15-30Q-10-33-11.6-46.4L-6.4-48Q0-33 6.4-48L11.6-46.4"
-              "Q10-33 15-30L13.2-15 14 3Z")
+FRONT_VEST = ("M-15.4 3L-13.2-15-15-30Q-10-33-11.6-46.4L-6.4-48Q0-33 6.4-48L11.6-46.4"
+              "Q10-33 15-30L13.2-15 15.4 3Z")
 
 # Each finger runs from the wrist's side of the palm to its tip; the thumb comes first.
 FINGERS = {
     "open": "M3-2L6.5-7M6-2L13-4.8M6-.5L14.4-1.4M6 1L13.8 2M5 2L11.6 5",
     "flat": "M3-2L7.5-4.8M6-1.6L13.4-1.2M6 0H14.2M6 1.8L12.8 1.4",
     "fist": "M4-2.6L7.6-3M7.6-2V2.6M5 2.8H7",
-    "point": "M3-2L6.5-3.6M6-1.8H15.5M7.6 0V2.6",
+    "point": "M2-2L5-7M5-2.6H15M7.8 0V2.8M4 3H7",
     "three": "M3-2L6-4 8-2M6-1.6L14-4.6M6 0H15M6 1.6L13.6 4.6",
     "thumb": "M4-2L4.6-9M7.6-2V2.6M5 2.8H7",
 }
@@ -63,12 +63,13 @@ def head(kit, front):
     skull = path(FACE if front else PROFILE, kit.skin)
     back = 0 if front else -1.5
     band = path("M-8.2-7Q0-9 7.8-7L8.5-3.6Q0-5.6-8.8-3.4Z", kit.trim)
+    wide_band = path("M-11.6-8Q0-11.4 11.6-8L11.4-4.6Q0-8-11.4-4.6Z", kit.trim)
     peak = stroke("M-8-4H8" if front else "M0-4.4H14", kit.trim, 2.6)
     hair = {
         "bald": "",
         "band": band,
-        "afro": circle(back, -6.5, 11.6, kit.skin) + band,
-        "flat": path("M-8.6-1L-9.2-9Q-9-11.8-6-11.8H7Q10-11.6 8-4Z", kit.skin),
+        "afro": circle(back, -7, 11.6, kit.skin) + place(wide_band, x=back),
+        "flat": path("M-8.2-1L-8.8-8Q-8.8-12-4-12.2H4Q8.8-12 8.6-8L8-3Z", kit.skin),
         "tail": path("M-4-9Q-17-16-18 4Q-12 0-11-5Z", kit.skin) + band,
         "cap": path("M-8.8-3.4C-9-14.6 9-14.6 8.6-3.4Z", kit.trim) + peak,
     }

@@ -15,7 +15,7 @@ from .anatomy import along, cuff, heading, muscle
 from .kits import HOME
 from .palette import CREAM
 from .props import ball, shadow
-from .svg import path, place
+from .svg import group, path, pen, place
 
 UPPER_ARM, FOREARM, THIGH, SHIN = 28, 26, 39, 39
 SOLE = 7  # below the ankle
@@ -121,8 +121,11 @@ def _arm(pose, kit, side):
     elif kit.cut != "vest":
         upper += cuff(14, 6.8, 6.8, cloth, kit.trim)
     fingers = anatomy.hand(hand.shape, skin, mirrored=pose.front and not side)
-    return (place(fingers, x=wrist[0], y=wrist[1], angle=heading(elbow, wrist) + hand.bend)
-            + along(elbow, wrist, lower) + along(shoulder, elbow, upper))
+    limb = along(elbow, wrist, lower) + along(shoulder, elbow, upper)
+    # A thin rim keeps a raised arm apart from the head behind it.
+    rim = group(limb, **pen(kit.far_skin, 1.6)) if kit.cut == "vest" and not is_far else ""
+    return (rim + place(fingers, x=wrist[0], y=wrist[1], angle=heading(elbow, wrist) + hand.bend)
+            + limb)
 
 
 def _leg(pose, kit, side):
