@@ -1,0 +1,57 @@
+// Calls across the border, in both directions, for a signature that is known at run time.
+
+#pragma once
+
+#include "core/scripting/script_type.h"
+
+namespace marrowick {
+
+enum class Passing { value, reference, pointer };
+
+struct Parameter {
+  TypeRef type = nullptr;  ///< Null for a result of `void`.
+  Passing passing = Passing::value;
+  bool isConst = false;
+};
+
+struct Signature {
+  std::span<const Parameter> parameters;
+  Parameter result;
+};
+
+/// The address of each argument. For a pointer parameter it is the pointer itself.
+using Arguments = std::span<void* const>;
+
+/// A script's arguments as C++ objects, for the length of one call.
+class BoundArguments {
+ public:
+  BoundArguments(const Signature& signature, const Values& values);
+
+  Arguments addresses() const { return addresses_; }
+  /// Lets the script see what the call did to those of its own tables that it passed by reference.
+  void writeBack() const;
+
+ private:
+  struct Copy {
+    TablePtr original;
+    Value copy;
+  };
+
+  std::vector<Place::Pin> objects_;
+  std::vector<void*> addresses_;
+  std::vector<Copy> copies_;
+};
+
+/// A C++ result as the script gets it. A reference to a record that is not `Shared` is copied.
+Values resultToValues(const Parameter& result, void* object);
+
+/// Calls a script. Arguments are lent to it until it returns.
+Values callScript(const Function& function, const Signature& signature, Arguments arguments);
+
+/// A script's results as the C++ object that its caller expects; null for a null pointer.
+Place::Pin resultFromValues(const Parameter& result, const Values& values);
+
+/// Shows a script's failure on the error line, where the game goes on without the script.
+void reportScriptError(const ScriptError& error);
+
+}  // namespace marrowick

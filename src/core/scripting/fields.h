@@ -1,0 +1,130 @@
+// A record lists its fields once, and that list serves scripts, the console and saved files:
+//
+//   void describe(Fields<Team>& fields) {
+//     fields.add("name", &Team::name);
+//     fields.add("actorID", &Team::actorID, Saved::no);
+//   }
+//
+//   void describe(Enumerators<Origin>& origins) {
+//     origins.add("mainDeck", Origin::mainDeck);
+//   }
+
+#pragma once
+
+#include "core/scripting/type_of.h"
+
+namespace marrowick {
+
+/// A copy of `object` that a script may keep. A `shared_ptr` shares its record instead.
+template <class T>
+Value toValue(T object) {
+  return typeOf<T>().view(Place::sharing(Place::Pin(new T(std::move(object)))));
+}
+
+/// Throws a `ScriptError` that names the culprit when `value` does not fit. Fields that the value
+/// lacks keep their defaults.
+template <class T>
+T fromValue(const Value& value, Audience source = Audience::script) {
+  T object{};
+  Reading reading{.source = source};
+  typeOf<T>().assign(&object, value, reading);
+  return object;
+}
+
+/// Shows `object` itself, without a copy, for as long as this lives.
+class Lent {
+ public:
+  template <class T>
+  explicit Lent(T& object)
+      : value_(typeOf<std::remove_const_t<T>>().view(
+            Place::lent(const_cast<std::remove_const_t<T>*>(&object), lease_)
+                .readOnly(std::is_const_v<T>))) {}
+
+  const Value& value() const { return value_; }
+
+ private:
+  std::shared_ptr<void> lease_ = std::make_shared<bool>();
+  Value value_;
+};
+
+/// The table of an enum's names, for `EXPOSE`.
+template <class Enum>
+Value enumTable() {
+  return Enumerators<Enum>::names().toTable();
+}
+
+template <class Record>
+class Fields {
+ public:
+  explicit Fields(RecordType& type) : type_(type) {}
+
+  template <class Member, class Owner>
+  void add(std::string name, Member Owner::*member, Saved saved = Saved::yes) {
+    type_.addField({std::move(name), &typeOf<Member>, stepTo(member), {}, {}, saved});
+  }
+
+  /// Scripts can read it but not change it, and files do not hold it.
+  template <class Member, class Owner>
+  void addReadOnly(std::string name, Member Owner::*member) {
+    type_.addField({std::move(name), &typeOf<Member>, stepTo(member), {}, {}, Saved::no, true});
+  }
+
+  /// A `bool` that scripts and files see as 0 or 1.
+  void addFlag(std::string name, bool Record::*member) {
+    addComputed(
+        std::move(name), [member](const Record& record) { return int{record.*member}; },
+        [member](Record& record, const Value& value) {
+          record.*member = Convert<bool>::from(value);
+        });
+  }
+
+  /// A read-only field that is no member: `get(record)` gives it.
+  template <class Get>
+  void addComputed(std::string name, Get get) {
+    type_.addField({std::move(name), nullptr, {}, compute(get), {}, Saved::no, true});
+  }
+
+  /// The same, written by `set(record, value)`.
+  template <class Get, std::invocable<Record&, const Value&> Set>
+  void addComputed(std::string name, Get get, Set set, Saved saved = Saved::yes) {
+    const auto store = [set](void* record, const Value& value) {
+      set(detail::as<Record>(record), value);
+    };
+    type_.addField({std::move(name), nullptr, {}, compute(get), store, saved});
+  }
+
+  /// The fields of a member record, as if they were this record's own.
+  template <class Part>
+  void addFieldsOf(Part Record::*member) {
+    type_.addFieldsOf(static_cast<const RecordType&>(typeOf<Part>()), stepTo(member));
+  }
+
+  /// The fields of a base class. A script may then pass this record where that one is wanted.
+  template <class Base>
+  void inherit() {
+    type_.setBase(static_cast<const RecordType&>(typeOf<Base>()),
+                  [](void* record) -> Base* { return static_cast<Record*>(record); });
+  }
+
+  /// Lets mods keep fields of their own on the record. Without it an unknown field is an error.
+  void allowExtras(Extras Record::*member) { type_.setExtras(stepTo(member)); }
+
+  /// As an argument or a result, the record is its fields one after the other: a `Point` is x, y.
+  /// Fields that a script leaves out keep their defaults.
+  void spread() { type_.setSpread(); }
+
+ private:
+  template <class Member, class Owner>
+  static Place::Step stepTo(Member Owner::*member) {
+    return [member](void* record) -> void* { return &(detail::as<Record>(record).*member); };
+  }
+
+  template <class Get>
+  static std::function<Value(void*)> compute(Get get) {
+    return [get](void* record) { return toValue(std::invoke(get, detail::as<Record>(record))); };
+  }
+
+  RecordType& type_;
+};
+
+}  // namespace marrowick

@@ -1,0 +1,186 @@
+#include "core/scripting/globals.h"
+
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace marrowick {
+namespace {
+
+constexpr std::string_view scopeMark = "::";
+
+/// The globals, or the members of one family such as `TShoot`.
+class Namespace final : public Table {
+ public:
+  void add(std::string_view name, Global& global) {
+    if (const std::size_t end = name.find(scopeMark); end != std::string_view::npos) {
+      auto& family = families_[std::string(name.substr(0, end))];
+      if (!family) family = std::make_shared<Namespace>();
+      family->add(name.substr(end + scopeMark.size()), global);
+    } else if (!members_.emplace(name, &global).second) {
+      throw std::logic_error(fmt::format("two globals are named {}", name));
+    }
+  }
+
+  bool has(std::string_view name) const {
+    return members_.contains(name) || families_.contains(name);
+  }
+
+  void reset() {
+    for (const auto& [name, member] : members_) member->reset();
+    for (const auto& [name, family] : families_) family->reset();
+  }
+
+  Value get(const Value& key) const override {
+    const auto* name = key.getIf<std::string>();
+    if (!name) return {};
+    if (const auto member = members_.find(*name); member != members_.end()) {
+      return member->second->get();
+    }
+    const auto family = families_.find(*name);
+    return family == families_.end() ? Value() : Value(family->second);
+  }
+
+  void set(const Value& key, const Value& value) override {
+    try {
+      const auto member = members_.find(key.asString());
+      if (member == members_.end()) throw ScriptError("it cannot be changed");
+      member->second->set(value);
+    } catch (const ScriptError& error) {
+      throw ScriptError(fmt::format("{}: {}", key.toString(), error.what()));
+    }
+  }
+
+  Values keys(Audience) const override {
+    Values names;
+    for (const auto& [name, member] : members_) names.emplace_back(name);
+    for (const auto& [name, family] : families_) names.emplace_back(name);
+    return names;
+  }
+
+ private:
+  std::map<std::string, Global*, std::less<>> members_;
+  std::map<std::string, std::shared_ptr<Namespace>, std::less<>> families_;
+};
+
+const std::shared_ptr<Namespace>& registry() {
+  static const auto globals = std::make_shared<Namespace>();
+  return globals;
+}
+
+/// Gives a variable a value until the end of the scope.
+template <class T>
+class ScopedValue {
+ public:
+  ScopedValue(T& variable, T value) : variable_(variable), old_(std::exchange(variable, value)) {}
+  ~ScopedValue() { variable_ = old_; }
+
+ private:
+  T& variable_;
+  T old_;
+};
+
+}  // namespace
+
+Global::Global(std::string_view name) {
+  registry()->add(name, *this);
+}
+
+/// The game's own function, whatever has replaced it since.
+class Operation::Original final : public Function {
+ public:
+  explicit Original(Operation& operation) : operation_(operation) {}
+  Values call(const Values& values) const override { return operation_.callOriginal(values); }
+
+ private:
+  Operation& operation_;
+};
+
+Operation::Operation(std::string_view name, const Signature& signature, Invoke invoke)
+    : Global(name),
+      name_(name),
+      signature_(signature),
+      invoke_(invoke),
+      original_(std::make_shared<Original>(*this)) {}
+
+Values Operation::callOriginal(const Values& values) {
+  std::optional<BoundArguments> arguments;
+  try {
+    arguments.emplace(signature_, values);
+  } catch (const ScriptError& error) {
+    throw ScriptError(fmt::format("{}: {}", name_, error.what()));
+  }
+  originalWanted_ = isReplaced();
+  Values results = invoke_(arguments->addresses());
+  arguments->writeBack();
+  if (originalResults_) *originalResults_ = results;
+  return results;
+}
+
+Place::Pin Operation::keepResult(const Values& values) {
+  if (!signature_.result.type) return nullptr;
+  try {
+    return lastResult_ = resultFromValues(signature_.result, values);
+  } catch (const ScriptError& error) {
+    throw ScriptError(fmt::format("the replacement of {}: {}", name_, error.what()));
+  }
+}
+
+std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
+  if (std::exchange(originalWanted_, false)) return std::nullopt;
+  std::optional<Values> originalResults;
+  const ScopedValue watching(originalResults_, &originalResults);
+  try {
+    const FunctionPtr replacement = replacement_;
+    return keepResult(callScript(*replacement, signature_, arguments));
+  } catch (const ScriptError& error) {
+    reportScriptError(error);
+  }
+  // The work must be done once: not lost with the script, and not repeated.
+  if (originalResults) return keepResult(*originalResults);
+  return std::nullopt;
+}
+
+Value Operation::get() const {
+  return replacement_ ? replacement_ : original_;
+}
+
+void Operation::set(const Value& value) {
+  const FunctionPtr& function = value.asFunction();
+  replacement_ = function == original_ ? nullptr : function;
+}
+
+void Operation::reset() {
+  replacement_ = nullptr;
+  lastResult_ = nullptr;
+  originalWanted_ = false;
+}
+
+Variable::Variable(std::string_view name, TypeRef type, void* (*find)(), bool readOnly)
+    : Global(name), type_(type), find_(find), readOnly_(readOnly) {}
+
+Variable::Variable(std::string_view name, Value (*make)()) : Global(name), make_(make) {}
+
+Value Variable::get() const {
+  return make_ ? make_() : type_().view(Place::global(find_).readOnly(readOnly_));
+}
+
+void Variable::set(const Value& value) {
+  if (readOnly_) throw ScriptError("it cannot be changed");
+  Reading reading;
+  type_().assign(find_(), value, reading);
+}
+
+TablePtr gameGlobals() {
+  return registry();
+}
+
+bool isGameGlobal(std::string_view name) {
+  return registry()->has(name);
+}
+
+void resetGameGlobals() {
+  registry()->reset();
+}
+
+}  // namespace marrowick

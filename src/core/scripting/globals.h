@@ -1,0 +1,86 @@
+// The names that the game offers to scripts. Each registers itself before `main` runs; see
+// `MODDABLE` and `EXPOSE` in "moddable.h".
+
+#pragma once
+
+#include "core/scripting/call.h"
+
+namespace marrowick {
+
+class Global {
+ public:
+  /// "TShoot::onCardPlay" is the entry `onCardPlay` of the table `TShoot`.
+  explicit Global(std::string_view name);
+  virtual ~Global() = default;
+  Global(const Global&) = delete;
+  Global& operator=(const Global&) = delete;
+
+  virtual Value get() const = 0;
+  virtual void set(const Value& value) = 0;
+  /// Forgets what scripts did to it.
+  virtual void reset() {}
+};
+
+/// A function of the game, which a script can call and replace.
+class Operation final : public Global {
+ public:
+  using Invoke = Values (*)(Arguments arguments);
+
+  Operation(std::string_view name, const Signature& signature, Invoke invoke);
+
+  bool isReplaced() const { return replacement_ != nullptr; }
+
+  /// What the replacement answers, or nothing when the game's own function has to run: because the
+  /// replacement asked for it, or because the replacement failed before it did.
+  std::optional<Place::Pin> runReplacement(Arguments arguments);
+
+  Value get() const override;
+  void set(const Value& value) override;
+  void reset() override;
+
+ private:
+  class Original;
+
+  Values callOriginal(const Values& values);
+  Place::Pin keepResult(const Values& values);
+
+  std::string_view name_;
+  const Signature& signature_;
+  Invoke invoke_;
+  FunctionPtr original_;
+  FunctionPtr replacement_;
+  bool originalWanted_ = false;
+  /// Where the running replacement's last call of the original leaves its results.
+  std::optional<Values>* originalResults_ = nullptr;
+  /// Keeps alive a result that was returned by reference.
+  Place::Pin lastResult_;
+};
+
+/// A record or a constant of the game.
+class Variable final : public Global {
+ public:
+  /// The object that `find` answers at the time of each use.
+  Variable(std::string_view name, TypeRef type, void* (*find)(), bool readOnly);
+  /// A value that is made anew for each use.
+  Variable(std::string_view name, Value (*make)());
+
+  Value get() const override;
+  void set(const Value& value) override;
+
+ private:
+  TypeRef type_ = nullptr;
+  void* (*find_)() = nullptr;
+  Value (*make_)() = nullptr;
+  bool readOnly_ = true;
+};
+
+/// Every registered name, as one table. Setting a name that is not there is an error.
+TablePtr gameGlobals();
+
+/// Whether the game has a global of this name, even one that is nil at the moment.
+bool isGameGlobal(std::string_view name);
+
+/// Drops every replacement. The script state calls it as it goes away.
+void resetGameGlobals();
+
+}  // namespace marrowick

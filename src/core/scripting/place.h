@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace marrowick {
+
+/// The way to an object of the game. Scripts hold places rather than pointers: the way is walked
+/// anew at every use, so a reference that has outlived its record is an error and never a crash.
+class Place {
+ public:
+  /// An object's address; it also keeps the object's owner alive, when it has one.
+  using Pin = std::shared_ptr<void>;
+  /// Leads from an object to one of its parts, or to null when it has no such part any more.
+  using Step = std::function<void*(void*)>;
+
+  /// Shares in the ownership of `object`.
+  static Place sharing(Pin object);
+  /// Valid for as long as `lease` lives.
+  static Place lent(void* object, std::weak_ptr<void> lease);
+  /// Whatever `find` answers at the time.
+  static Place global(void* (*find)());
+
+  Place then(Step step) const;
+  Place readOnly(bool forbidWriting = true) const;
+
+  /// Null when the object is gone.
+  Pin find() const { return find_(); }
+  /// These throw a `ScriptError` instead.
+  Pin read() const;
+  Pin write() const;
+
+  bool isShared() const { return shared_; }
+  bool isReadOnly() const { return readOnly_; }
+
+ private:
+  explicit Place(std::function<Pin()> find) : find_(std::move(find)) {}
+
+  std::function<Pin()> find_;
+  bool shared_ = false;
+  bool readOnly_ = false;
+};
+
+}  // namespace marrowick

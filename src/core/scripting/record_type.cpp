@@ -1,0 +1,158 @@
+#include "core/scripting/record_type.h"
+
+#include <algorithm>
+
+namespace marrowick {
+namespace {
+
+Value viewField(const Field& field, const Place& record) {
+  if (!field.type) return field.compute(record.read().get());
+  return field.type().view(record.then(field.locate).readOnly(field.readOnly));
+}
+
+void assignField(const Field& field, void* record, const Value& value, Reading& reading) {
+  if (field.readOnly) throw ScriptError("it cannot be changed");
+  if (field.type) {
+    field.type().assign(field.locate(record), value, reading);
+  } else {
+    field.store(record, value);
+  }
+}
+
+/// An operation on a part of a record, as an operation on the whole.
+template <class Result, class... Rest>
+std::function<Result(void*, Rest...)> through(const Place::Step& toPart,
+                                              const std::function<Result(void*, Rest...)>& onPart) {
+  if (!onPart) return nullptr;
+  return [toPart, onPart](void* whole, Rest... rest) { return onPart(toPart(whole), rest...); };
+}
+
+}  // namespace
+
+RecordType::RecordType(Lifetime lifetime, void (*describeFields)(RecordType&))
+    : TableType(lifetime) {
+  describeFields(*this);
+}
+
+void RecordType::addField(Field field) {
+  std::erase_if(fields_, [&](const Field& other) { return other.name == field.name; });
+  fields_.push_back(std::move(field));
+}
+
+void RecordType::addFieldsOf(const RecordType& part, const Place::Step& toPart) {
+  for (Field field : part.fields_) {
+    field.locate = through(toPart, field.locate);
+    field.compute = through(toPart, field.compute);
+    field.store = through(toPart, field.store);
+    addField(std::move(field));
+  }
+  if (part.toExtras_) toExtras_ = through(toPart, part.toExtras_);
+}
+
+void RecordType::setBase(const RecordType& base, const Place::Step& toBase) {
+  base_ = &base;
+  toBase_ = toBase;
+  addFieldsOf(base, toBase);
+}
+
+const Field* RecordType::findField(const Value& key) const {
+  const auto* name = key.getIf<std::string>();
+  if (!name) return nullptr;
+  const auto found = std::ranges::find(fields_, *name, &Field::name);
+  return found == fields_.end() ? nullptr : &*found;
+}
+
+Extras* RecordType::findExtras(void* record) const {
+  return toExtras_ ? static_cast<Extras*>(toExtras_(record)) : nullptr;
+}
+
+Value RecordType::get(const Place& place, const Value& key) const {
+  const Place::Pin record = place.read();
+  if (const Field* field = findField(key)) return viewField(*field, place);
+  const Extras* extras = findExtras(record.get());
+  if (!extras || !key.getIf<std::string>()) return {};
+  const auto found = extras->find(key.asString());
+  return found == extras->end() ? Value() : found->second;
+}
+
+void RecordType::set(void* record, const Value& key, const Value& value, Reading& reading) const {
+  if (const Field* field = findField(key)) return assignField(*field, record, value, reading);
+  Extras* extras = findExtras(record);
+  if (!extras) throw ScriptError("the record has no such field");
+  if (value.isNil()) {
+    extras->erase(key.asString());
+  } else {
+    (*extras)[key.asString()] = value;
+  }
+}
+
+Values RecordType::keys(const Place& place, Audience audience) const {
+  const Place::Pin record = place.read();
+  Values names;
+  for (const Field& field : fields_) {
+    if (audience == Audience::file && field.saved == Saved::no) continue;
+    if (!viewField(field, place).isNil()) names.emplace_back(field.name);
+  }
+  if (const Extras* extras = findExtras(record.get())) {
+    for (const auto& [name, value] : *extras) names.emplace_back(name);
+  }
+  return names;
+}
+
+void RecordType::fill(void* record, const Table& table, Reading& reading) const {
+  const bool fromFile = reading.source == Audience::file;
+  for (const Value& key : table.keys()) {
+    // A file may hold fields of another version; a script's copy of a record holds derived ones.
+    const Field* field = findField(key);
+    const bool skip =
+        field ? field->readOnly || (fromFile && field->saved == Saved::no) : fromFile && !toExtras_;
+    if (!skip) setEntry(record, key, table.get(key), reading);
+  }
+}
+
+void RecordType::spread(const Place& place, Values& values) const {
+  if (!spread_) return ScriptType::spread(place, values);
+  for (const Field& field : fields_) {
+    if (field.type) {
+      field.type().spread(place.then(field.locate), values);
+    } else {
+      values.push_back(viewField(field, place));
+    }
+  }
+}
+
+void RecordType::gather(void* record, std::span<const Value>& values, Reading& reading) const {
+  if (!spread_) return ScriptType::gather(record, values, reading);
+  for (const Field& field : fields_) {
+    if (field.type && field.type().isSpread()) {
+      field.type().gather(field.locate(record), values, reading);
+    } else if (const Value value = takeFirst(values); !value.isNil()) {
+      assignField(field, record, value, reading);
+    }
+  }
+}
+
+Value EnumNames::toValue(std::int64_t number) const {
+  if (!asText) return number;
+  const auto found = std::ranges::find(entries, number, [](auto& entry) { return entry.second; });
+  return found == entries.end() ? Value() : Value(found->first);
+}
+
+std::int64_t EnumNames::fromValue(const Value& value) const {
+  for (const auto& [name, number] : entries) {
+    if (asText ? value.asString() == name : value.asInteger() == number) return number;
+  }
+  std::string choices;
+  for (const auto& [name, number] : entries) {
+    choices += (choices.empty() ? "one of " : ", ") + toValue(number).toString();
+  }
+  value.refuse(choices);
+}
+
+Value EnumNames::toTable() const {
+  const auto table = std::make_shared<PlainTable>();
+  for (const auto& [name, number] : entries) table->set(name, toValue(number));
+  return table;
+}
+
+}  // namespace marrowick

@@ -1,0 +1,203 @@
+#include <set>
+
+#include "core/geometry.h"
+#include "core/scripting/moddable.h"
+#include "support/core_fixture.h"
+
+namespace marrowick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Role { guard = 1, centre = 5 };
+
+struct Player : Shared<Player> {
+  std::string name;
+  Role role = Role::guard;
+  ActorId actorID;
+  std::function<int(const Player&, int)> rate;
+  Extras extras;
+};
+
+struct Captain : Player {
+  int years = 0;
+};
+
+struct Club {
+  std::vector<std::shared_ptr<Player>> players;
+  std::vector<Point> spots;
+  Nullable<Player> star;
+  std::optional<Index> injured;
+  std::set<std::string> titles;
+  std::map<std::string, std::variant<int, std::string>> notes;
+  int score = 0;
+};
+
+void describe(Enumerators<Role>& roles) {
+  roles.add("guard", Role::guard);
+  roles.add("centre", Role::centre);
+}
+
+void describe(Fields<Player>& fields) {
+  fields.add("name", &Player::name);
+  fields.add("role", &Player::role);
+  fields.add("actorID", &Player::actorID, Saved::no);
+  fields.add("rate", &Player::rate, Saved::no);
+  fields.allowExtras(&Player::extras);
+}
+
+void describe(Fields<Captain>& fields) {
+  fields.inherit<Player>();
+  fields.add("years", &Captain::years);
+}
+
+void describe(Fields<Club>& fields) {
+  fields.add("players", &Club::players);
+  fields.add("spots", &Club::spots);
+  fields.add("star", &Club::star);
+  fields.add("injured", &Club::injured);
+  fields.add("titles", &Club::titles);
+  fields.add("notes", &Club::notes);
+  fields.add("score", &Club::score);
+}
+
+EXPOSE(TheClub, current<Club>());
+
+int addScore(Club& club, int points) {
+  MODDABLE(addScore, club, points);
+  return club.score += points;
+}
+
+Point moved(Point from, std::optional<Point> by) {
+  MODDABLE(moved, from, by);
+  return from + by.value_or(Point{1, 1});
+}
+
+namespace TCoach {
+void callUp(const Player& player, std::vector<std::string>& names) {
+  MODDABLE(TCoach::callUp, player, names);
+  names.push_back(player.name);
+}
+}  // namespace TCoach
+
+class Scripting : public CoreFixture {
+ protected:
+  Installed<Club> club;
+  TablePtr view = global("TheClub").asTable();
+};
+
+TEST_F(Scripting, RecordsAreReadAndWrittenInPlace) {
+  view->set("players", makeTable({{1, makeTable({{"name", "Ada"}, {"role", 5}, {"luck", 7}})}}));
+  view->set("star", global("TheClub.players.1"));
+  view->set("injured", 1);
+  view->get("titles").asTable()->set("cup", true);
+  view->set("notes", makeTable({{"a", 1}, {"b", "two"}}));
+
+  ASSERT_EQ(club->players.size(), 1);
+  EXPECT_EQ(club->players[0]->role, Role::centre);
+  EXPECT_EQ(club->star, club->players[0]);
+  EXPECT_EQ(club->injured, Index(0));
+  EXPECT_THAT(club->titles, ElementsAre("cup"));
+  EXPECT_EQ(global("TheClub.star"), global("TheClub.players.1"));
+  EXPECT_EQ(global("TheClub.star.luck"), Value(7));
+  EXPECT_EQ(global("TheClub.notes.b"), Value("two"));
+}
+
+TEST_F(Scripting, WhatDoesNotFitIsRefusedByNameAndChangesNothing) {
+  const std::tuple<const char*, Value, const char*> cases[] = {
+      {"score", "ten", "score: expected an integer, got \"ten\""},
+      {"score", 1.5, "expected an integer"},
+      {"score", std::int64_t{1} << 40, "within range"},
+      {"scores", 1, "no such field"},
+      {"injured", -1, "an index from 1"},
+      {"players", makeTable({{1, makeTable({{"role", 3}})}}), "players: 1: role: expected one of"},
+      {"players", makeTable({{2, makeTable({})}}), "without gaps"},
+      {"spots", makeTable({{1, makeTable({})}, {2, 7}}), "spots: 2: expected a table"},
+  };
+  for (const auto& [key, value, message] : cases) {
+    EXPECT_THAT([&] { view->set(key, value); }, ThrowsMessage<ScriptError>(HasSubstr(message)));
+  }
+  EXPECT_THROW(view->get("spots").asTable()->set(2, makeTable({})), ScriptError);
+  EXPECT_TRUE(club->players.empty() && club->spots.empty() && club->score == 0);
+}
+
+TEST_F(Scripting, AReferenceThatOutlivesItsRecordIsAnError) {
+  club->spots = {{1, 2}};
+  const TablePtr spot = global("TheClub.spots.1").asTable();
+  club->spots.clear();
+  EXPECT_THROW(spot->get("x"), ScriptError);
+
+  Values kept;
+  gameGlobals()->set("addScore", makeFunction([&](const Values& arguments) {
+                       kept = arguments;
+                       return Values{0};
+                     }));
+  Club visitors;
+  addScore(visitors, 2);
+  EXPECT_THROW(kept[0].asTable()->get("score"), ScriptError);
+}
+
+TEST_F(Scripting, FilesKeepSharingAndNeverSeeUnsavedFields) {
+  const Value ada = makeTable({{"name", "Ada"}, {"actorID", 9}});
+  const auto loaded = fromValue<Club>(
+      makeTable({{"players", makeTable({{1, ada}})}, {"star", ada}, {"obsolete", 1}}),
+      Audience::file);
+  EXPECT_EQ(loaded.star, loaded.players.at(0));
+  EXPECT_EQ(loaded.star->actorID, noActor);
+  EXPECT_THAT(toValue(loaded.star).asTable()->keys(Audience::file), ElementsAre("name", "role"));
+}
+
+TEST_F(Scripting, OperationsTakeSpreadInheritedAndScriptMadeArguments) {
+  EXPECT_THAT(callGlobal("moved", {1, 2, 10, 20}), ElementsAre(11.0, 22.0));
+  EXPECT_THAT(callGlobal("moved", {1, 2}), ElementsAre(2.0, 3.0));
+  EXPECT_THAT([] { callGlobal("addScore", {global("TheClub")}); },
+              ThrowsMessage<ScriptError>(HasSubstr("addScore: argument 2")));
+
+  const auto captain = std::make_shared<Captain>(Player{.name = "Bea"});
+  const Value names = makeTable({{1, "Ada"}});
+  callGlobal("TCoach.callUp", {toValue(captain), names});
+  EXPECT_EQ(names.asTable()->get(2), Value("Bea"));
+  EXPECT_EQ(toValue(captain), toValue<std::shared_ptr<Player>>(captain));
+}
+
+TEST_F(Scripting, AReplacementServesTheGamesOwnCallsUntilItIsReset) {
+  const FunctionPtr previous = global("addScore").asFunction();
+  gameGlobals()->set("addScore", makeFunction([&](const Values& arguments) {
+                       return previous->call({arguments[0], arguments[1].asInteger() * 10});
+                     }));
+  EXPECT_EQ(addScore(*club, 2), 20);
+  resetGameGlobals();
+  EXPECT_EQ(addScore(*club, 2), 22);
+}
+
+TEST_F(Scripting, AFailingReplacementIsReportedAndTheWorkIsDoneOnce) {
+  const FunctionPtr previous = global("addScore").asFunction();
+  for (const bool callsPrevious : {false, true}) {
+    club->score = 0;
+    gameGlobals()->set("addScore", makeFunction([&](const Values& arguments) -> Values {
+                         if (callsPrevious) previous->call(arguments);
+                         throw ScriptError("broken");
+                       }));
+    EXPECT_EQ(addScore(*club, 3), 3);
+    EXPECT_EQ(club->score, 3);
+  }
+  EXPECT_THAT(log->errors, ElementsAre("broken", "broken"));
+}
+
+TEST_F(Scripting, AScriptFunctionCanBeAHook) {
+  const auto player = std::make_shared<Player>();
+  const Value hook = makeFunction([](const Values& arguments) {
+    return Values{arguments[1].asInteger() > 0 ? arguments[1] : "no number"};
+  });
+  const TablePtr record = toValue(player).asTable();
+  record->set("rate", hook);
+  EXPECT_EQ(record->get("rate"), hook);
+  EXPECT_EQ(player->rate(*player, 4), 4);
+  EXPECT_EQ(player->rate(*player, -1), 0);
+  EXPECT_THAT(log->errors, ElementsAre(HasSubstr("result: expected an integer")));
+}
+
+}  // namespace
+}  // namespace marrowick
