@@ -1,5 +1,6 @@
 """What several card scenes share: the cast, floor markings, signs and a coach's chalk marks."""
 
+from tools import symbols
 from tools.figure import figure
 from tools.kits import HOME, RIVAL, silhouette
 from tools.palette import ACCENT, CREAM, GOLD, INK
@@ -49,25 +50,23 @@ def bubble(x, y, width, height, tip, *contents):
 
 
 def cross(x, y, radius=5, colour=ACCENT):
-    strokes = f"M{-radius} {-radius}L{radius} {radius}M{radius} {-radius}L{-radius} {radius}"
-    return place(stroke(strokes, colour, radius * 0.55), x=x, y=y)
+    return place(symbols.cross(colour), x=x, y=y, scale=radius / 25)
 
 
 def nought(x, y, radius=5, colour=INK):
     return circle(x, y, radius, "none", **pen(colour, radius * 0.5))
 
 
-def tick(x, y, scale=1, colour=GREEN):
-    return place(stroke("M-6 0L-2 5 7-6", colour, 3.6), x=x, y=y, scale=scale)
+def tick(x, y):
+    return place(symbols.tick(GREEN), x=x, y=y, scale=0.19)
 
 
 def bolt(x, y, scale=1, angle=0, colour=GOLD):
-    return place(path("M5-20L-11 4H-1L-5 20 11-5H1Z", colour), x=x, y=y, scale=scale, angle=angle)
+    return place(symbols.bolt(colour), x=x, y=y, scale=scale * 0.38, angle=angle)
 
 
 def heart(x, y, scale=1):
-    outline = "M0 14C-24-2-12-20 0-8C12-20 24-2 0 14Z"
-    return place(path(outline, ACCENT, **pen(INK, 1.6)), x=x, y=y, scale=scale)
+    return place(symbols.heart(), x=x, y=y, scale=scale * 0.3)
 
 
 def snore(x, y):

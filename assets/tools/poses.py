@@ -2,7 +2,6 @@
 
 from .figure import Pose
 
-STAND = Pose()
 WALK = Pose(((-16, 11, "flat"), (20, 8, "flat")), ((24, 73, -12), (-26, 70, 25)), lean=3)
 RUN = Pose(((-20, -6, "fist"), (50, -38, "fist")), ((30, 44, 20), (-52, 54, 65)), lean=22, nod=-14)
 DRIBBLE = Pose(((58, 2, "open", -25), (-20, -12, "fist")), ((36, 58), (-54, 50, 55)),

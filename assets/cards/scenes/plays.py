@@ -1,12 +1,11 @@
 """The Action cards that are a moment of the match."""
 
-from tools.anatomy import hand
 from tools.figure import Pose, figure, standing
-from tools.kits import HOME, REFEREE, RIVAL
+from tools.kits import HOME, REFEREE, RIVAL, SLATE
 from tools.palette import ACCENT, BLUE, CREAM, GOLD, INK
 from tools.poses import DRIBBLE, FACING, GUARD, RUN, SIT
 from tools.props import arrow, ball, drop, flight, hoop, impact, rays, shadow, speed_lines, whistle
-from tools.svg import circle, pen, place, polygon, rect, stroke, text
+from tools.svg import circle, path, pen, place, polygon, rect, stroke, text
 
 from ..scene import FLOOR, CloseUp, Scene
 from ..scenery import (CENTRE_KIT, GUARD_KIT, WATER, WING_KIT, bolt, cross, floor, ghost, nought,
@@ -107,7 +106,7 @@ def rebound():
 
 @Scene
 def fast_break():
-    return [bolt(134, 84, 4.2, 62), standing(RUN, 46, 150, 0.5, RIVAL), speed_lines(120, 132, 50),
+    return [bolt(92, 42, 2.6, 48), standing(RUN, 46, 150, 0.5, RIVAL), speed_lines(120, 132, 50),
             figure(RUN.but(feet=((56, 34, -10), (-60, 30, 110)), lean=32, nod=-24,
                            hands=((-26, -22, "fist"), (70, -20))), 156, 122, 1.12),
             ball(246, 122, 14), shadow(166, FLOOR, 56)]
@@ -115,16 +114,18 @@ def fast_break():
 
 @CloseUp
 def timeout():
-    """The coach's hands make a T."""
-    def arm(x, y, angle, bend):
-        sleeve = rect(-40, -5, 32, 10, BLUE, 1) + rect(-9, -4.4, 3, 8.8, CREAM)
-        return place(place(stroke("M-7 0H0", INK, 5.6), sleeve, angle=bend),
-                     hand("flat", INK, True),
-                     x=x, y=y, scale=5.8, angle=angle)
+    """Two hands make a T."""
+    def flat_hand(x, y, angle):
+        """Edge on, from the wrist to the fingertips."""
+        edge = path("M-8-9Q20-15 44-10L88-7Q98 0 88 6L30 10Q8 12-8 9Z", INK)
+        return place(edge, stroke("M16-3Q30 3 46 0M62-1H88", SLATE, 1.6), x=x, y=y, angle=angle)
 
+    forearms = (path("M78 22L94 42Q66 90 52 192H12Q30 76 78 22Z", INK)
+                + path("M123 134H142L176 192H138Z", INK))
+    wristbands = stroke("M60 42L82 62M127 157L153 146", CREAM, 12, stroke_linecap="butt")
     pause = circle(0, 0, 34, CREAM) + stroke("M-10-14V14M10-14V14", ACCENT, 11)
-    return [arm(128, 136, -90, -30), arm(82, 46, 0, -78), place(pause, x=222, y=90),
-            rays(156, 46, 22, 34, (25, 60, 95), GOLD, 4)]
+    return [forearms, flat_hand(86, 31, 0), flat_hand(132, 134, -90), wristbands,
+            place(pause, x=216, y=112), rays(176, 32, 16, 30, (55, 90, 125), GOLD, 4)]
 
 
 @Scene

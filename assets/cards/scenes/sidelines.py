@@ -15,8 +15,7 @@ from ..scenery import BROWN, CENTRE_KIT, GREEN, GUARD_KIT, WATER, WING_KIT, bolt
 @CloseUp
 def superfans():
     foam_finger = place(path("M-9 6L-20-12Q-16-17-10-10V-36Q-5-42 0-36V-19Q16-20 14-8L10 6Z", BLUE),
-                        text("1", 2, -2, 16, CREAM),
-                        x=-36, y=-80, angle=-12)
+                        text("1", 2, -2, 16, CREAM), x=-36, y=-80, angle=-12)
     finger_fan = CHEER.but(hands=((-36, -66, "fist"), (30, -70, "fist")), holding=foam_finger)
     scarf = stroke("M-40-92Q0-82 40-92", ACCENT, 13) + stroke(
         "M-40-92Q0-82 40-92", CREAM, 13, stroke_dasharray="8 9", stroke_linecap="butt")
@@ -59,7 +58,6 @@ def free_food():
 @Scene
 def cleanup():
     mop = (stroke("M14-34L84 64", BROWN, 4)
-          
            + stroke("M66 78Q70 70 84 64L78 79M90 79L84 64Q96 68 102 78M84 64Q104 64 114 77",
                     CREAM, 5))
     mopping = Pose(((42, 2, "fist"), (22, -22, "fist")), ((20, 72), (-32, 68, 30)), 24, 0,

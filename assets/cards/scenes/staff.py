@@ -33,7 +33,7 @@ def coach_challenge():
 
 @CloseUp
 def assistant_coach():
-    notes = "".join(tick(-14, y, 0.9) + stroke(f"M-2 {y}H18", INK, 3) for y in (-18, 0, 18))
+    notes = "".join(tick(-14, y) + stroke(f"M-2 {y}H18", INK, 3) for y in (-18, 0, 18))
     showing = FACING.but(hands=((-19, -6, "fist"), (52, -16, "flat", -20)), nod=8,
                          holding=clipboard(56, -46, 0.72, 8, notes))
     lanyard = stroke("M96 88L106 126 116 88", CREAM, 2) + whistle(108, 134, 0.42, 60)
