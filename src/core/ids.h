@@ -37,6 +37,16 @@ class Index {
   std::size_t value_;
 };
 
+/// A yes or no that the engine gives to scripts as 1 or 0.
+class Flag {
+ public:
+  constexpr Flag(bool value = false) : value_(value) {}
+  constexpr operator bool() const { return value_; }
+
+ private:
+  bool value_;
+};
+
 }  // namespace marrowick
 
 template <>

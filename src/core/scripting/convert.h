@@ -27,6 +27,12 @@ struct Convert<bool> {
 };
 
 template <>
+struct Convert<Flag> {
+  static Value to(Flag flag) { return flag ? 1 : 0; }
+  static Flag from(const Value& value) { return Convert<bool>::from(value); }
+};
+
+template <>
 struct Convert<double> {
   static Value to(double number) { return number; }
   static double from(const Value& value) { return value.asNumber(); }

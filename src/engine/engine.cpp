@@ -1,0 +1,88 @@
+#include "engine/engine.h"
+
+#include "core/installed.h"
+#include "core/scripting/moddable.h"
+
+namespace marrowick {
+
+EXPOSE(Engine, engine());
+
+Engine& engine() {
+  return current<Engine>();
+}
+
+bool isTouchUI() {
+  MODDABLE(isTouchUI);
+  return engine().touchUI;
+}
+
+Size getVisibleScreenSize() {
+  MODDABLE(getVisibleScreenSize);
+  return {engine().screenW / engine().scale, engine().screenH / engine().scale};
+}
+
+void describe(Enumerators<InputLock>& locks) {
+  locks.add("play", InputLock::play);
+  locks.add("turnBanner", InputLock::turnBanner);
+  locks.add("autoPlay", InputLock::autoPlay);
+}
+
+void describe(Enumerators<Slowdown>& choices) {
+  choices.add("whenTight", Slowdown::whenTight);
+  choices.add("always", Slowdown::always);
+  choices.add("never", Slowdown::never);
+}
+
+void describe(Enumerators<Inspection>& stages) {
+  stages.add("justStarted", Inspection::justStarted);
+  stages.add("exploring", Inspection::exploring);
+}
+
+void describe(Fields<SoundLoop>& fields) {
+  fields.add("id", &SoundLoop::id);
+  fields.add("file", &SoundLoop::file);
+}
+
+void describe(Fields<Engine>& fields) {
+  fields.add("screenW", &Engine::screenW);
+  fields.add("screenH", &Engine::screenH);
+  fields.add("scale", &Engine::scale);
+  fields.add("lang", &Engine::lang);
+  fields.add("secondsPerMove", &Engine::secondsPerMove);
+  fields.add("animationSpeed04", &Engine::animationSpeed04);
+  fields.add("autoplaySpeed04", &Engine::autoplaySpeed04);
+  fields.add("slowdown", &Engine::slowdown);
+  fields.add("mouseWheelScrollSpeed", &Engine::mouseWheelScrollSpeed);
+  fields.addFlag("screenshake", &Engine::screenshake);
+  fields.addFlag("autoConfirmOneCard", &Engine::autoConfirmOneCard);
+  fields.addFlag("scrollUsingButtons", &Engine::scrollUsingButtons);
+  fields.addFlag("leftClickEndTurn", &Engine::leftClickEndTurn);
+  fields.addFlag("showPlayerPositionInRankings", &Engine::showPlayerPositionInRankings);
+  fields.addFlag("showPlayerNamesOnCards", &Engine::showPlayerNamesOnCards);
+  fields.addFlag("showSteamUsername", &Engine::showSteamUsername);
+  fields.addReadOnly("screens", &Engine::screens);
+  fields.add("textInputLayer", &Engine::textInputLayer);
+  fields.add("tooltipLayer", &Engine::tooltipLayer);
+  fields.add("achievementLayer", &Engine::achievementLayer);
+  fields.add("loadingLayer", &Engine::loadingLayer);
+  fields.add("savingLayer", &Engine::savingLayer);
+  fields.add("inputType", &Engine::inputType);
+  fields.add("lockInput", &Engine::lockInput);
+  fields.add("ignoreNextTouchUp", &Engine::ignoreNextTouchUp);
+  fields.add("infoVisible", &Engine::infoVisible);
+  fields.add("musicPlayingID", &Engine::musicPlayingID);
+  fields.add("crowdLoopID", &Engine::crowdLoopID);
+  fields.add("hasPlayedSoundThisTurn", &Engine::hasPlayedSoundThisTurn);
+  fields.add("blockAssistSFX", &Engine::blockAssistSFX);
+  fields.add("blockDrawSfx", &Engine::blockDrawSfx);
+  fields.add("periodOverMusic", &Engine::periodOverMusic);
+  fields.add("saveSlot", &Engine::saveSlot);
+  fields.add("saveSlotsChanged", &Engine::saveSlotsChanged);
+  fields.add("isTeamEditor", &Engine::isTeamEditor);
+  fields.add("justUnlockedLevel", &Engine::justUnlockedLevel);
+  fields.add("modsLoaded", &Engine::modsLoaded);
+  fields.add("isInModdingMenu", &Engine::isInModdingMenu);
+  fields.allowExtras(&Engine::extras);
+}
+
+}  // namespace marrowick

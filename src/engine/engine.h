@@ -1,0 +1,101 @@
+// The state that all screens share: the window, the player's settings, the overlay layers, and
+// the few flags that one screen leaves for another. It lasts until the engine restarts.
+
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/geometry.h"
+#include "engine/screens.h"
+
+namespace marrowick {
+
+/// Input is refused while any of these is set. Each is released by a queued `CodeStep`.
+enum class InputLock { play = 1, turnBanner = 2, autoPlay = 3 };
+
+/// When the action that ends a game is shown at normal speed.
+enum class Slowdown { whenTight, always, never };
+
+/// While it is on, a tap explains instead of clicking.
+enum class Inspection { justStarted = 1, exploring = 2 };
+
+/// The sound that loops on a track.
+struct SoundLoop {
+  int id = 0;
+  std::string file;
+};
+
+struct Engine {
+  // The window, in pixels, and the scale that fits the design to it.
+  int screenW = 1280;
+  int screenH = 720;
+  double scale = 1;
+
+  // Mirrors of the stored settings.
+  std::string lang = "en";
+  int secondsPerMove = 15;
+  int animationSpeed04 = 2;
+  int autoplaySpeed04 = 8;
+  Slowdown slowdown = Slowdown::whenTight;
+  double mouseWheelScrollSpeed = 0;
+  bool screenshake = true;
+  bool autoConfirmOneCard = true;
+  bool scrollUsingButtons = true;
+  bool leftClickEndTurn = true;
+  bool showPlayerPositionInRankings = false;
+  bool showPlayerNamesOnCards = false;
+  bool showSteamUsername = false;
+
+  Screens screens;
+  ActorId textInputLayer;
+  ActorId tooltipLayer;  ///< Every tooltip lives here, so removing its children clears them all.
+  ActorId achievementLayer;
+  ActorId loadingLayer;
+  ActorId savingLayer;
+
+  // Input.
+  bool touchUI = true;
+  std::optional<std::string> inputType;  ///< The style of the key hints: "kb", "xbox" and so on.
+  std::map<InputLock, bool> lockInput;
+  bool ignoreNextTouchUp = false;
+  std::optional<Inspection> infoVisible;
+
+  // Sound.
+  std::optional<SoundLoop> musicPlayingID;
+  std::optional<SoundLoop> crowdLoopID;
+  bool hasPlayedSoundThisTurn = false;
+  bool blockAssistSFX = false;
+  bool blockDrawSfx = false;
+  std::string periodOverMusic;
+
+  // The campaign and the menus.
+  int saveSlot = 1;
+  bool saveSlotsChanged = false;
+  bool isTeamEditor = false;
+  std::optional<Index> justUnlockedLevel;
+
+  // Mods.
+  std::set<std::string> modsLoaded;
+  bool isInModdingMenu = false;
+  bool breakRequested = false;
+  Extras extras;
+};
+
+Engine& engine();
+
+/// The game ships with the touch interface. The pointer interface is kept in working order.
+bool isTouchUI();
+
+/// How much of the design space the window shows.
+Size getVisibleScreenSize();
+
+void describe(Enumerators<InputLock>& locks);
+void describe(Enumerators<Slowdown>& choices);
+void describe(Enumerators<Inspection>& stages);
+void describe(Fields<SoundLoop>& fields);
+void describe(Fields<Engine>& fields);
+
+}  // namespace marrowick
