@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/debugger.h"
 #include "core/installed.h"
 #include "core/scripting/fields.h"
 #include "core/scripting/moddable.h"
@@ -86,6 +87,10 @@ void addLog(std::string_view line) {
 void rnSetError(ErrorLevel level, std::string_view message) {
   MODDABLE(rnSetError, level, message);
   if (auto* output = currentIfAny<LogOutput>()) output->showError(level, message);
+  if (auto* debugger = currentIfAny<Debugger>(); debugger && level == ErrorLevel::fault) {
+    debugger->breakRequested = true;
+    triggerDebug();
+  }
 }
 
 void reportError(std::string_view message) {
