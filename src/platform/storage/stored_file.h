@@ -1,0 +1,46 @@
+// The envelope of every stored document: a header text that can be read by itself, and a body that
+// may be compressed. Each has a checksum, so a damaged file is always noticed.
+
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/scripting/described.h"
+
+namespace marrowick {
+
+class Files;
+
+enum class StorageError {
+  none = 0,
+  missing = 1,  ///< There is no such file, or it cannot be opened.
+  damaged = 2,  ///< It is cut short, garbled, nested too deeply, or not a stored document.
+  tooLarge = 3,
+  notWritten = 4,  ///< The previous file, if there was one, is as it was.
+};
+
+struct StorageHeader {
+  StorageError error = StorageError::none;
+  bool compressed = false;
+  std::size_t size = 0;  ///< Of the body, before compression.
+  std::string text;
+};
+
+void describe(Enumerators<StorageError>& errors);
+void describe(Fields<StorageHeader>& fields);
+
+struct StoredFile {
+  StorageHeader header;
+  std::string body;  ///< Empty when the header holds an error.
+};
+
+inline constexpr std::size_t maxStoredBodySize = 16 << 20;
+
+// The files are those of the user's directory.
+StorageHeader readStoredHeader(const Files& files, std::string_view name);
+StoredFile readStoredFile(const Files& files, std::string_view name);
+StorageError writeStoredFile(const Files& files, std::string_view name, std::string_view headerText,
+                             std::string_view body, bool compressed);
+
+}  // namespace marrowick
