@@ -1,0 +1,32 @@
+// What the game asks of the system around it.
+
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/ids.h"
+#include "core/scripting/described.h"
+
+namespace marrowick {
+
+enum class GameFolder { assets = 1, settings = 2, mods = 3, teams = 4 };
+
+void describe(Enumerators<GameFolder>& folders);
+
+// These answer whether it opened, and only then does `minimize` put the game's window away.
+
+/// Opens an https address in the browser. `digest` must be the SHA-256 of the address.
+Flag rkOpenWebsite(std::string_view address, std::string_view digest, Flag minimize);
+Flag rkOpenDirectory(GameFolder folder, Flag minimize);
+
+std::string rkGetPlatform();
+std::string rkGetVersion();
+std::optional<std::string> rnGetEnv(std::string_view name);
+
+Flag rnIsSteamDeck();
+/// Also believes the environment, which the platform's launcher sets.
+bool isRunningOnSteamDeck();
+
+}  // namespace marrowick
