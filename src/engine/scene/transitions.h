@@ -12,6 +12,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/forward.h"
 #include "platform/scene/timeline.h"
@@ -46,8 +47,12 @@ FORWARD(rnRemove, Timeline::remove);
 
 void rkMoveTo(Point position, Tween tween, std::optional<Axis> axis = {});
 
-/// A script may also hand over its code as a text.
 void rkExecuteCode(CodeStep step);
+
+/// Runs the code steps that scripts queue as a text. The application installs it.
+struct CodeTextRunner {
+  std::function<void(const std::string& text)> run;
+};
 
 /// Closes, at the end of its scope, every group that was opened during its life.
 class GroupScope {

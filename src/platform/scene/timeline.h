@@ -40,7 +40,7 @@ class Timeline {
   void setActor(ActorId actor);
   /// Returns to the main sequence, and makes `actor` current unless it is none.
   void targetMain(ActorId actor);
-  /// Targets the actor's own list and makes it current, both until the matching `end`.
+  /// Targets the actor's own list until the matching `end`, and makes the actor current.
   void targetActor(ActorId actor);
   void openSequence();
   void openParallel();
