@@ -43,6 +43,12 @@ void describe(Fields<SoundLoop>& fields) {
   fields.add("file", &SoundLoop::file);
 }
 
+void describe(Fields<ControllerRebinding>& fields) {
+  fields.add("guid", &ControllerRebinding::guid);
+  fields.add("action", &ControllerRebinding::action);
+  fields.add("setLabel", &ControllerRebinding::setLabel);
+}
+
 void describe(Fields<Engine>& fields) {
   fields.add("screenW", &Engine::screenW);
   fields.add("screenH", &Engine::screenH);
@@ -70,6 +76,7 @@ void describe(Fields<Engine>& fields) {
   fields.add("lockInput", &Engine::lockInput);
   fields.add("ignoreNextTouchUp", &Engine::ignoreNextTouchUp);
   fields.add("infoVisible", &Engine::infoVisible);
+  fields.add("configuringController", &Engine::configuringController);
   fields.add("musicPlayingID", &Engine::musicPlayingID);
   fields.add("crowdLoopID", &Engine::crowdLoopID);
   fields.add("hasPlayedSoundThisTurn", &Engine::hasPlayedSoundThisTurn);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,6 +27,13 @@ enum class Inspection { justStarted = 1, exploring = 2 };
 struct SoundLoop {
   int id = 0;
   std::string file;
+};
+
+/// A row of the controller menu that waits for an input.
+struct ControllerRebinding {
+  std::string guid;
+  std::string action;
+  std::function<void(std::string_view text)> setLabel;
 };
 
 struct Engine {
@@ -62,6 +70,7 @@ struct Engine {
   std::map<InputLock, bool> lockInput;
   bool ignoreNextTouchUp = false;
   std::optional<Inspection> infoVisible;
+  std::optional<ControllerRebinding> configuringController;
 
   // Sound.
   std::optional<SoundLoop> musicPlayingID;
@@ -96,6 +105,7 @@ void describe(Enumerators<InputLock>& locks);
 void describe(Enumerators<Slowdown>& choices);
 void describe(Enumerators<Inspection>& stages);
 void describe(Fields<SoundLoop>& fields);
+void describe(Fields<ControllerRebinding>& fields);
 void describe(Fields<Engine>& fields);
 
 }  // namespace marrowick

@@ -1,0 +1,58 @@
+// The developer's console: the last lines of the log, above a line to type in. While it is open it
+// takes all the keys.
+
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/line_editor.h"
+
+namespace marrowick {
+
+class Console {
+ public:
+  static constexpr std::size_t maxLines = 1000;
+
+  bool isOpen() const { return open_; }
+  void open() { open_ = true; }
+
+  /// The output, oldest first, without line breaks.
+  const std::deque<std::string>& lines() const { return lines_; }
+  /// How many of the newest lines have been scrolled out of view.
+  std::size_t scrolledBack() const { return scrolledBack_; }
+  void add(std::string_view text);
+
+  LineEditor& input() { return input_; }
+  const LineEditor& input() const { return input_; }
+
+  /// Moves the console down from its usual place, in logical pixels.
+  void setOffsetY(double offset) { offsetY_ = offset; }
+  double offsetY() const { return offsetY_; }
+
+  /// Enter submits the line, Tab completes it, Esc closes the console, the up and down arrows bring
+  /// back earlier lines, and the page keys scroll.
+  void pressKey(std::string_view key);
+
+  std::function<void(const std::string& line)> onLine;
+  std::function<void()> onAutocomplete;
+  /// Is told of every line of the output.
+  std::function<void(std::string_view line)> onOutput;
+
+ private:
+  void submit();
+  void recall(std::size_t index);
+
+  bool open_ = false;
+  std::deque<std::string> lines_;
+  std::size_t scrolledBack_ = 0;
+  LineEditor input_;
+  std::vector<std::string> history_;
+  std::size_t recalled_ = 0;
+  double offsetY_ = 0;
+};
+
+}  // namespace marrowick
