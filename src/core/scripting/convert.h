@@ -88,6 +88,8 @@ class Enumerators {
 
   /// Scripts and files see the names instead of the numbers.
   void asText() { names_.asText = true; }
+  /// For an enum of two values, 0 and 1: scripts see false and true.
+  void asFlag() { names_.asFlag = true; }
 
   static const EnumNames& names() {
     static const EnumNames described = [] {

@@ -11,6 +11,11 @@
 
 namespace marrowick {
 
+class Value;
+
+template <class T>
+struct Convert;
+
 template <class Record>
 class Fields;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/scripting/convert.h"
+
 namespace marrowick {
 namespace {
 
@@ -133,12 +135,14 @@ void RecordType::gather(void* record, std::span<const Value>& values, Reading& r
 }
 
 Value EnumNames::toValue(std::int64_t number) const {
+  if (asFlag) return number != 0;
   if (!asText) return number;
   const auto found = std::ranges::find(entries, number, [](auto& entry) { return entry.second; });
   return found == entries.end() ? Value() : Value(found->first);
 }
 
 std::int64_t EnumNames::fromValue(const Value& value) const {
+  if (asFlag) return Convert<bool>::from(value);
   for (const auto& [name, number] : entries) {
     if (asText ? value.asString() == name : value.asInteger() == number) return number;
   }

@@ -57,6 +57,7 @@ class RecordType final : public TableType {
 struct EnumNames {
   std::vector<std::pair<std::string, std::int64_t>> entries;
   bool asText = false;
+  bool asFlag = false;
 
   Value toValue(std::int64_t number) const;
   std::int64_t fromValue(const Value& value) const;
