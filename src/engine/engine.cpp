@@ -88,6 +88,7 @@ void describe(Fields<Engine>& fields) {
   fields.add("isTeamEditor", &Engine::isTeamEditor);
   fields.add("justUnlockedLevel", &Engine::justUnlockedLevel);
   fields.add("modsLoaded", &Engine::modsLoaded);
+  fields.add("showMissingMods", &Engine::showMissingMods);
   fields.add("isInModdingMenu", &Engine::isInModdingMenu);
   fields.allowExtras(&Engine::extras);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/geometry.h"
 #include "engine/screens.h"
@@ -88,6 +89,8 @@ struct Engine {
 
   // Mods.
   std::set<std::string> modsLoaded;
+  /// Those that the loaded campaign was saved with, and that are not loaded now.
+  std::vector<std::string> showMissingMods;
   bool isInModdingMenu = false;
   bool breakRequested = false;
   Extras extras;

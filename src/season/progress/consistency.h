@@ -1,5 +1,5 @@
-// A file can hold anything. Before a loaded campaign is accepted it must be one that the rules could
-// have made, so that nothing after has to doubt an index or a count.
+// A file can hold anything. Before a loaded campaign is accepted it must be one that the rules
+// could have made, so that nothing after has to doubt an index or a count.
 
 #pragma once
 

@@ -42,7 +42,8 @@ bool deleteSave(int slot);
 /// `showMissingMods`. A load that fails changes nothing.
 Outcome loadGame(std::string_view filename);
 
-/// Copies every entry of `src` that is not in `skip` into `dest`, merging the tables that both have.
+/// Copies every entry of `src` that is not in `skip` into `dest`, merging the tables that both
+/// have.
 void overloadValues(const Value& src, const Value& dest,
                     const std::optional<std::set<std::string>>& skip = {});
 

@@ -22,8 +22,8 @@ struct RewardOffer {
   TeamPtr team = std::make_shared<Team>();
   /// The side that plays for the team, at a break and after the game.
   Nullable<Participant> side;
-  /// In the order in which they are shown, each with its `origin`. Those of an event are the cards of
-  /// its `data.drops`.
+  /// In the order in which they are shown, each with its `origin`. Those of an event are the cards
+  /// of its `data.drops`.
   Pile pile;
   /// At halftime: the team has not earned the third card, whose place is shown as locked.
   bool isBonusLocked = false;

@@ -1,5 +1,5 @@
-// The six levels of difficulty. A level caps what the computer's side grows to, sets the shot clock,
-// and decides which cards can be offered.
+// The six levels of difficulty. A level caps what the computer's side grows to, sets the shot
+// clock, and decides which cards can be offered.
 
 #pragma once
 

@@ -1,0 +1,42 @@
+#include "season/schedule/fixture.h"
+
+#include "core/scripting/moddable.h"
+
+namespace marrowick {
+
+bool Fixture::isComplete() const {
+  return std::ranges::all_of(games, &Matchup::isPlayed);
+}
+
+MatchupPtr createMatchup(Index home, Index away) {
+  const auto game = std::make_shared<Matchup>();
+  game->home = home;
+  game->away = away;
+  return game;
+}
+
+Index getMatchupWinner(const Series& matchPair) {
+  MODDABLE(getMatchupWinner, matchPair);
+  const auto& [first, second] = matchPair;
+  return first.points > second.points ? first.team : second.team;
+}
+
+void describe(Fields<SeriesEntry>& fields) {
+  fields.add("team", &SeriesEntry::team);
+  fields.add("points", &SeriesEntry::points);
+}
+
+void describe(Fields<Matchup>& fields) {
+  fields.add("home", &Matchup::home);
+  fields.add("away", &Matchup::away);
+  fields.add("ptsH", &Matchup::ptsH);
+  fields.add("ptsA", &Matchup::ptsA);
+  fields.add("elimination", &Matchup::elimination);
+}
+
+void describe(Fields<Fixture>& fields) {
+  fields.add("games", &Fixture::games);
+  fields.add("title", &Fixture::title);
+}
+
+}  // namespace marrowick
