@@ -85,16 +85,17 @@ struct Binding<Result(Parameters...)> {
       parameterOf<Parameters>()...};
   static constexpr Signature signature{parameters, parameterOf<Result>()};
 
-  /// Calls `function` with the objects at `arguments`.
+  /// Calls `function` with the objects in `bound`.
   template <class Callable>
-  static Values invoke(const Callable& function, [[maybe_unused]] Arguments arguments) {
+  static Values invoke(const Callable& function, const BoundArguments& bound) {
+    [[maybe_unused]] const Arguments arguments = bound.addresses();
     return [&]<std::size_t... index>(std::index_sequence<index...>)->Values {
       if constexpr (std::is_void_v<Result>) {
         function(fromAddress<Parameters>(arguments[index])...);
         return {};
       } else {
         Result result = function(fromAddress<Parameters>(arguments[index])...);
-        return resultToValues(signature.result, Address<Result>(result).get());
+        return bound.resultToValues(signature.result, Address<Result>(result).get());
       }
     }
     (std::index_sequence_for<Parameters...>());
@@ -115,7 +116,7 @@ struct NativeFunction final : Function {
 
   Values call(const Values& values) const override {
     const BoundArguments arguments(Binding<Call>::signature, values);
-    Values results = Binding<Call>::invoke(function, arguments.addresses());
+    Values results = Binding<Call>::invoke(function, arguments);
     arguments.writeBack();
     return results;
   }
@@ -139,10 +140,10 @@ struct ScriptCallback<Result(Parameters...)> {
       const auto call = [kept = function](Arguments addresses) {
         return callScript(*kept, Bound::signature, addresses);
       };
-      const Values results = Bound::withAddresses(call, arguments...);
+      const Place::Pin result = Bound::withAddresses(call, arguments...);
       if constexpr (!std::is_void_v<Result>) {
         static_assert(Bound::signature.result.passing == Passing::value);
-        return fromAddress<Result>(resultFromValues(Bound::signature.result, results).get());
+        return fromAddress<Result>(result.get());
       }
     } catch (const ScriptError& error) {
       reportScriptError(error);

@@ -4,6 +4,7 @@
 
 #include "core/installed.h"
 #include "core/log.h"
+#include "core/scripting/globals.h"
 
 namespace marrowick {
 namespace {
@@ -32,9 +33,33 @@ Place::Pin build(const Parameter& parameter, std::span<const Value>& values) {
   return object;
 }
 
+void appendParts(const Table& table, Values& parts) {
+  try {
+    for (const Value& key : table.keys()) parts.push_back(table.get(key));
+  } catch (const std::exception&) {
+    // What is gone has no parts.
+  }
+}
+
+/// The way to `object` from one of the `candidates`. Its bare address would not do for a script,
+/// which may keep it after the object is gone.
+std::optional<Place> findPlace(const ScriptType& type, void* object, Values candidates) {
+  constexpr int maxSteps = 3;
+  for (int steps = 0;; ++steps) {
+    for (const Value& candidate : candidates) {
+      std::optional<Place> place = type.locate(candidate);
+      if (place && place->find().get() == object) return place;
+    }
+    if (steps == maxSteps) return std::nullopt;
+    for (const Value& candidate : std::exchange(candidates, {})) {
+      if (const auto* table = candidate.getIf<TablePtr>()) appendParts(**table, candidates);
+    }
+  }
+}
+
 }  // namespace
 
-BoundArguments::BoundArguments(const Signature& signature, const Values& values) {
+BoundArguments::BoundArguments(const Signature& signature, const Values& values) : values_(values) {
   std::span<const Value> rest = values;
   for (const Parameter& parameter : signature.parameters) {
     const std::size_t ordinal = values.size() - rest.size() + 1;
@@ -61,22 +86,34 @@ BoundArguments::BoundArguments(const Signature& signature, const Values& values)
 void BoundArguments::writeBack() const {
   for (const auto& [original, copy] : copies_) {
     const auto* changed = copy.getIf<TablePtr>();
-    if (!changed) continue;
+    if (!changed || copy == original) continue;
     for (const Value& key : original->keys()) original->set(key, {});
     for (const Value& key : (*changed)->keys()) original->set(key, (*changed)->get(key));
   }
 }
 
-Values resultToValues(const Parameter& result, void* object) {
+Values BoundArguments::resultToValues(const Parameter& result, void* object) const {
   if (!object) return {Value()};
   const ScriptType& type = result.type();
-  Place::Pin kept = result.passing == Passing::value ? nullptr : type.findOwner(object);
+  const bool isReference = result.passing != Passing::value;
+  const bool isForChanging = isReference && !result.isConst;
+
+  std::optional<Place> place;
+  if (const Place::Pin owned = isReference ? type.findOwner(object) : nullptr) {
+    place = Place::sharing(owned);
+  } else if (isForChanging && !type.isSpread() && dynamic_cast<const TableType*>(&type)) {
+    place = findPlace(type, object, values_);
+    if (!place) place = findPlace(type, object, {gameGlobals()});
+  }
+  // A change to a copy would be lost, so it is refused.
+  if (!place) place = Place::sharing(type.copy(object)).readOnly(isForChanging);
+
   Values values;
-  type.spread(Place::sharing(kept ? kept : type.copy(object)), values);
+  type.spread(*place, values);
   return values;
 }
 
-Values callScript(const Function& function, const Signature& signature, Arguments arguments) {
+Place::Pin callScript(const Function& function, const Signature& signature, Arguments arguments) {
   const auto lease = std::make_shared<bool>();
   Values values;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
@@ -93,29 +130,21 @@ Values callScript(const Function& function, const Signature& signature, Argument
       type.spread(Place::lent(object, lease).readOnly(parameter.isConst), values);
     }
   }
-  Values results = function.call(values);
 
-  // A lent record that comes back as a result must last until the caller has read it.
-  for (Value& result : results) {
-    const auto* table = result.getIf<TablePtr>();
-    const auto* native = table ? dynamic_cast<const NativeTable*>(table->get()) : nullptr;
-    if (!native || native->place().isShared() || signature.result.passing != Passing::value)
-      continue;
-    const Place::Pin object = native->place().read();
-    const Place::Pin owned = native->type().findOwner(object.get());
-    result = native->type().view(Place::sharing(owned ? owned : native->type().copy(object.get())));
+  // The results are read while the lease lasts, since they may hold what was lent.
+  const Values results = function.call(values);
+  try {
+    return resultFromValues(signature.result, results);
+  } catch (const ScriptError& error) {
+    throw ScriptError(fmt::format("{}: result: {}", function.origin(), error.what()));
   }
-  return results;
 }
 
 Place::Pin resultFromValues(const Parameter& result, const Values& values) {
+  if (!result.type) return nullptr;
   std::span<const Value> rest = values;
-  try {
-    if (Place::Pin object = borrow(result, rest)) return object;
-    return build(result, rest);
-  } catch (const ScriptError& error) {
-    throw ScriptError(fmt::format("result: {}", error.what()));
-  }
+  if (Place::Pin object = borrow(result, rest)) return object;
+  return build(result, rest);
 }
 
 void reportScriptError(const ScriptError& error) {

@@ -31,24 +31,27 @@ class BoundArguments {
   /// Lets the script see what the call did to those of its own tables that it passed by reference.
   void writeBack() const;
 
+  /// The call's result as the script gets it. A record that is returned for changing is shown where
+  /// it lies, if it is `Shared` or a near part of an argument or a global; any other is copied.
+  Values resultToValues(const Parameter& result, void* object) const;
+
  private:
   struct Copy {
     TablePtr original;
     Value copy;
   };
 
+  const Values& values_;
   std::vector<Place::Pin> objects_;
   std::vector<void*> addresses_;
   std::vector<Copy> copies_;
 };
 
-/// A C++ result as the script gets it. A reference to a record that is not `Shared` is copied.
-Values resultToValues(const Parameter& result, void* object);
+/// Calls a script, and gives its results as `resultFromValues` does. Arguments are lent to it until
+/// it returns.
+Place::Pin callScript(const Function& function, const Signature& signature, Arguments arguments);
 
-/// Calls a script. Arguments are lent to it until it returns.
-Values callScript(const Function& function, const Signature& signature, Arguments arguments);
-
-/// A script's results as the C++ object that its caller expects; null for a null pointer.
+/// A script's results as the C++ object that its caller expects; null for `void` or a null pointer.
 Place::Pin resultFromValues(const Parameter& result, const Values& values);
 
 /// Shows a script's failure on the error line, where the game goes on without the script.

@@ -115,11 +115,13 @@ Value ChoiceType::view(const Place& place) const {
 
 void ChoiceType::assign(void* choice, const Value& value, Reading& reading) const {
   if (value.isNil() && reset_) return reset_(choice);
+  const int depth = reading.depth;
   for (const Alternative& alternative : alternatives_) {
     try {
       return alternative.put(choice, makeFrom(alternative.type(), value, reading).get());
     } catch (const ScriptError&) {
       if (&alternative == &alternatives_.back()) throw;
+      reading.depth = depth;
     }
   }
 }

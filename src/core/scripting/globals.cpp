@@ -111,19 +111,16 @@ Values Operation::callOriginal(const Values& values) {
     throw ScriptError(fmt::format("{}: {}", name_, error.what()));
   }
   originalWanted_ = isReplaced();
-  Values results = invoke_(arguments->addresses());
+  Values results = invoke_(*arguments);
   arguments->writeBack();
   if (originalResults_) *originalResults_ = results;
   return results;
 }
 
-Place::Pin Operation::keepResult(const Values& values) {
-  if (!signature_.result.type) return nullptr;
-  try {
-    return lastResult_ = resultFromValues(signature_.result, values);
-  } catch (const ScriptError& error) {
-    throw ScriptError(fmt::format("the replacement of {}: {}", name_, error.what()));
-  }
+Place::Pin Operation::keep(Place::Pin result) {
+  constexpr std::size_t capacity = 64;
+  if (results_.size() == capacity) results_.erase(results_.begin());
+  return results_.emplace_back(std::move(result));
 }
 
 std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
@@ -132,12 +129,16 @@ std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
   const ScopedValue watching(originalResults_, &originalResults);
   try {
     const FunctionPtr replacement = replacement_;
-    return keepResult(callScript(*replacement, signature_, arguments));
+    return keep(callScript(*replacement, signature_, arguments));
   } catch (const ScriptError& error) {
     reportScriptError(error);
   }
   // The work must be done once: not lost with the script, and not repeated.
-  if (originalResults) return keepResult(*originalResults);
+  try {
+    if (originalResults) return keep(resultFromValues(signature_.result, *originalResults));
+  } catch (const ScriptError&) {
+    // The result was a reference that only lasted for the script's call; it has to be found again.
+  }
   return std::nullopt;
 }
 
@@ -152,7 +153,7 @@ void Operation::set(const Value& value) {
 
 void Operation::reset() {
   replacement_ = nullptr;
-  lastResult_ = nullptr;
+  results_.clear();
   originalWanted_ = false;
 }
 
@@ -162,7 +163,9 @@ Variable::Variable(std::string_view name, TypeRef type, void* (*find)(), bool re
 Variable::Variable(std::string_view name, Value (*make)()) : Global(name), make_(make) {}
 
 Value Variable::get() const {
-  return make_ ? make_() : type_().view(Place::global(find_).readOnly(readOnly_));
+  if (make_) return make_();
+  const Place place = Place::global(find_).readOnly(readOnly_);
+  return place.find() ? type_().view(place) : Value();
 }
 
 void Variable::set(const Value& value) {

@@ -24,7 +24,7 @@ class Global {
 /// A function of the game, which a script can call and replace.
 class Operation final : public Global {
  public:
-  using Invoke = Values (*)(Arguments arguments);
+  using Invoke = Values (*)(const BoundArguments& arguments);
 
   Operation(std::string_view name, const Signature& signature, Invoke invoke);
 
@@ -42,7 +42,7 @@ class Operation final : public Global {
   class Original;
 
   Values callOriginal(const Values& values);
-  Place::Pin keepResult(const Values& values);
+  Place::Pin keep(Place::Pin result);
 
   std::string_view name_;
   const Signature& signature_;
@@ -52,8 +52,8 @@ class Operation final : public Global {
   bool originalWanted_ = false;
   /// Where the running replacement's last call of the original leaves its results.
   std::optional<Values>* originalResults_ = nullptr;
-  /// Keeps alive a result that was returned by reference.
-  Place::Pin lastResult_;
+  /// Keeps alive the latest results, which callers may hold by reference.
+  std::vector<Place::Pin> results_;
 };
 
 /// A record or a constant of the game.

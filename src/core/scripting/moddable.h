@@ -37,7 +37,7 @@ template <auto function>
 using BindingOf = Binding<std::remove_pointer_t<decltype(function)>>;
 
 template <auto function>
-Values invokeOperation(Arguments arguments) {
+Values invokeOperation(const BoundArguments& arguments) {
   return BindingOf<function>::invoke(function, arguments);
 }
 

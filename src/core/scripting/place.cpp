@@ -11,12 +11,20 @@ Place Place::sharing(Pin object) {
 }
 
 Place Place::lent(void* object, std::weak_ptr<void> lease) {
-  return Place(
+  Place place(
       [object, lease = std::move(lease)] { return lease.expired() ? Pin() : Pin(Pin(), object); });
+  place.lent_ = true;
+  return place;
 }
 
 Place Place::global(void* (*find)()) {
-  return Place([find] { return Pin(Pin(), find()); });
+  return Place([find] {
+    try {
+      return Pin(Pin(), find());
+    } catch (const std::logic_error&) {
+      return Pin();
+    }
+  });
 }
 
 Place Place::then(Step step) const {
@@ -24,6 +32,7 @@ Place Place::then(Step step) const {
     const Pin whole = findWhole();
     return whole ? Pin(whole, step(whole.get())) : Pin();
   });
+  part.lent_ = lent_;
   part.readOnly_ = readOnly_;
   return part;
 }

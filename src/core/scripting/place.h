@@ -18,7 +18,7 @@ class Place {
   static Place sharing(Pin object);
   /// Valid for as long as `lease` lives.
   static Place lent(void* object, std::weak_ptr<void> lease);
-  /// Whatever `find` answers at the time.
+  /// Whatever `find` answers at the time; gone while what it asks for is not installed.
   static Place global(void* (*find)());
 
   Place then(Step step) const;
@@ -31,6 +31,7 @@ class Place {
   Pin write() const;
 
   bool isShared() const { return shared_; }
+  bool isLent() const { return lent_; }
   bool isReadOnly() const { return readOnly_; }
 
  private:
@@ -38,6 +39,7 @@ class Place {
 
   std::function<Pin()> find_;
   bool shared_ = false;
+  bool lent_ = false;
   bool readOnly_ = false;
 };
 

@@ -133,6 +133,8 @@ class Function {
   virtual Values call(const Values& arguments) const = 0;
   /// Equal for two objects that stand for the same function.
   virtual std::uintptr_t identity() const { return reinterpret_cast<std::uintptr_t>(this); }
+  /// Where a script defined it, as "name:line"; empty for a function of the game.
+  virtual std::string origin() const { return {}; }
 };
 
 }  // namespace marrowick
