@@ -27,7 +27,7 @@ struct ScriptOptions {
   /// Loads the debugger, which lifts most of the sandbox.
   std::optional<DebuggerTerminal> debugger;
   /// A script that runs this many instructions without returning to the game is stuck, and fails.
-  std::int64_t instructionLimit = 200'000'000;
+  std::int64_t instructionLimit = 50'000'000;
 };
 
 /// Needs the `Log`. It must not be destroyed from inside a script: a restart waits for the frame's
