@@ -92,7 +92,6 @@ struct Engine {
   /// Those that the loaded campaign was saved with, and that are not loaded now.
   std::vector<std::string> showMissingMods;
   bool isInModdingMenu = false;
-  bool breakRequested = false;
   Extras extras;
 };
 

@@ -3,9 +3,9 @@
 #define FORWARD(name, method) \
   constinit detail::Forwarded<decltype(&method)>::Call& name = Forwarder<#name, &method>::call
 
+#include "core/debugger.h"
 #include "core/installed.h"
 #include "core/scripting/moddable.h"
-#include "engine/debug_check.h"
 #include "engine/forward.h"
 
 namespace marrowick {

@@ -1,8 +1,8 @@
 #include "engine/scene/actors.h"
 
+#include "core/debugger.h"
 #include "core/installed.h"
 #include "core/scripting/moddable.h"
-#include "engine/debug_check.h"
 #include "engine/engine.h"
 #include "engine/input/event_handlers.h"
 
