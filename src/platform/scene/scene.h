@@ -16,10 +16,20 @@
 
 namespace marrowick {
 
+class Files;
+class Pictures;
+class Typesetter;
+struct Frame;
+
 class Scene {
  public:
+  /// Pictures come from `files`. No window is needed.
+  explicit Scene(const Files& files);
+  ~Scene();
+
   // Scenes: separate trees, of which the current one is drawn.
   ActorId root() const;
+  /// A new name starts a new tree.
   void setScene(std::string_view name);
   std::string currentScene() const;
   int sceneCount() const;
@@ -55,18 +65,20 @@ class Scene {
   void setVisible(ActorId actor, bool visible);
   /// Whether the actor and all its ancestors are shown.
   bool isVisible(ActorId actor) const;
-  /// In window pixels.
+  /// Around the actor's bounding box, picture or text, in window pixels.
   FoundRectangle drawRect(ActorId actor) const;
 
   // Pictures.
   void setImage(ActorId actor, std::string_view image, const ImageOptions& options);
-  /// The corners keep their size when the actor is scaled.
+  /// The corners keep their size when the actor itself is scaled. The offset stays as it is, so
+  /// unless one is set the top left lies on the origin.
   void setNinePatch(ActorId actor, std::string_view image, std::string_view region, Size corner);
   /// Shows only this part of the picture. The offset stays that of the whole.
   void setImageRect(ActorId actor, Rectangle source);
   FoundRectangle imageRect(ActorId actor) const;
   Size imageSize(std::string_view image, std::string_view region);
-  /// A new sibling that shows the actor and its children through the mask, from its top left.
+  /// A new sibling that shows what the actor and its children show now, through a mask centred on
+  /// the actor. The sibling's origin is the mask's top left.
   ActorId maskImage(ActorId actor, std::string_view mask);
   void loadAnimation(ActorId actor, std::string_view name, const FrameAnimation& animation);
   void setAnimation(ActorId actor, std::string_view name);
@@ -101,6 +113,15 @@ class Scene {
   ActorId lastDrawnInteractable() const;
   /// The middle of the area that takes the pointer, in window pixels.
   std::optional<Point> hitCentre(ActorId actor) const;
+
+  // Drawing.
+  Frame frame() const;
+  Pictures& pictures();
+  Typesetter& typesetter();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace marrowick

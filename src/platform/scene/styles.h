@@ -23,7 +23,7 @@ inline const ImageOptions topLeft{.horizontal = Anchor::start, .vertical = Ancho
 enum class Align { left = -1, centre = 0, right = 1 };
 enum class VerticalAlign { top = -1, middle = 0, bottom = 1 };
 
-/// Text takes its opacity from its actor.
+/// To fade or tint a text, colour the child actor that shows it.
 struct TextColor {
   int r = 255;
   int g = 255;
@@ -37,16 +37,16 @@ struct TextColor {
 
 /// Text is laid out in a box that starts at the actor's origin and is `wrapWidth` wide.
 struct TextStyle {
-  double wrapWidth = 0;
+  double wrapWidth = 0;  ///< With 0 the box is as wide as the longest line.
   TextColor color;
   Align align = Align::left;
   VerticalAlign lineAlign = VerticalAlign::middle;  ///< Of an inline icon within its line.
-  int shadow = 0;
+  int shadow = 0;                                   ///< How far it falls.
   double maxHeight = 0;  ///< The height of the box; taller text is scaled to fit. 0 is no limit.
   VerticalAlign verticalAlign = VerticalAlign::middle;  ///< Within `maxHeight`.
 };
 
-/// The size of laid-out text, before it was scaled to fit its maximum height.
+/// The size of the lines, not of their box, before they were scaled to fit its height.
 struct TextSize {
   double w = 0;
   double h = 0;
@@ -56,15 +56,15 @@ struct TextSize {
 struct FontStyle {
   int size = 0;
   int outline = 0;
-  std::string glyphs;  ///< A hint of which characters will be used.
-  int adjustLineHeight = 0;
+  std::string glyphs;        ///< A hint of which characters will be used.
+  int adjustLineHeight = 0;  ///< Added to the distance between lines.
 };
 
 struct FrameAnimation {
   std::string frameListFile;
   std::string framesDirectory;
   double fps = 24;
-  int loops = 0;
+  int loops = 0;  ///< 0 is for ever.
   bool fromAtlas = false;
 };
 

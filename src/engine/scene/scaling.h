@@ -1,0 +1,29 @@
+// Fits the 1920×1080 design to the window. All of it stays in view, and the axis that has room to
+// spare shows more.
+
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "core/geometry.h"
+#include "core/ids.h"
+
+namespace marrowick {
+
+/// Whoever has actors that cling to the window's edges owns an `Installed<EdgeAnchors>`.
+struct EdgeAnchors {
+  std::function<void(Size visibleSize)> reanchor;
+};
+
+double getDefaultScale();
+
+/// Where the scene's root rests, in window pixels.
+Point windowCentre();
+
+/// Leaves that scene current.
+void scaleScene(std::string_view sceneName);
+
+void onWindowSizeChange(ActorId actor, int w, int h);
+
+}  // namespace marrowick
