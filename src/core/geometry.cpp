@@ -1,8 +1,14 @@
 #include "core/geometry.h"
 
+#include <algorithm>
+
 #include "core/scripting/fields.h"
 
 namespace marrowick {
+
+double scaleToFitDesign(Size window) {
+  return std::min(window.w / designSize.w, window.h / designSize.h);
+}
 
 void describe(Fields<Point>& fields) {
   fields.spread();

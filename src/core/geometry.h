@@ -64,6 +64,9 @@ inline constexpr Color black{0, 0, 0};
 
 inline constexpr Size designSize{1920, 1080};
 
+/// The largest scale at which all of the design fits the window.
+double scaleToFitDesign(Size window);
+
 void describe(Fields<Point>& fields);
 void describe(Fields<Size>& fields);
 void describe(Fields<Rectangle>& fields);

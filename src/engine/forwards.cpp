@@ -35,4 +35,5 @@ struct Forwarder<name, method, Result(Parameters...)> {
 }  // namespace marrowick
 
 #include "engine/scene/actors.h"
+#include "engine/scene/display.h"
 #include "engine/scene/transitions.h"

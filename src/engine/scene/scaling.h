@@ -18,6 +18,9 @@ struct EdgeAnchors {
 
 double getDefaultScale();
 
+/// In pixels, as the game last heard of it.
+Size windowSize();
+
 /// Where the scene's root rests, in window pixels.
 Point windowCentre();
 

@@ -26,7 +26,7 @@ struct ConsoleView {
 class Overlays {
  public:
   /// They borrow the scene's fonts and pictures.
-  explicit Overlays(Scene& scene) : scene_(scene) {}
+  explicit Overlays(Scene& scene);
 
   /// The latest few messages stay until an empty one clears them.
   void showError(ErrorLevel level, std::string_view message);
@@ -45,7 +45,10 @@ class Overlays {
   std::function<std::optional<ConsoleView>()> console;
 
  private:
+  class Painter;
+
   Scene& scene_;
+  SharedGraphic dot_;  ///< What boxes are made of.
   std::deque<std::string> errors_;
   int errorLevel_ = static_cast<int>(ErrorLevel::notice);
 

@@ -58,13 +58,6 @@ void addPicture(const ShownPicture& picture, const Actor& actor, const Transform
   }
 }
 
-void addText(const TextBlock& text, const Actor& actor, const Transform& space, Sprites& sprites) {
-  const Transform placed = space * Transform{.origin = actor.offset};
-  for (const Sprite& part : text.sprites) {
-    sprites.push_back({part.graphic, part.source, placed * part.transform, actor.color});
-  }
-}
-
 }  // namespace
 
 Actor* Actor::label() const {
@@ -83,7 +76,7 @@ std::optional<Rectangle> Actor::area() const {
 void Actor::addSprites(const Transform& space, Sprites& sprites) const {
   if (color.a > 0) {
     if (picture) addPicture(*picture, *this, space, sprites);
-    if (text) addText(*text, *this, space, sprites);
+    if (text) text->addSprites(space * Transform{.origin = offset}, color, sprites);
   }
   for (const Actor* child : children) {
     if (child->visible) child->addSprites(space * child->toParent(), sprites);

@@ -81,6 +81,12 @@ std::string keyOf(std::string_view font, std::string_view text, const TextStyle&
 
 }  // namespace
 
+void TextBlock::addSprites(const Transform& space, Color tint, Sprites& list) const {
+  for (const Sprite& part : sprites) {
+    list.push_back({part.graphic, part.source, space * part.transform, tint});
+  }
+}
+
 Typesetter::Typesetter() {
   loadFont(mainFont, mainFont, {.size = 36});
   loadFont(smallFont, mainFont, {.size = 21});

@@ -22,6 +22,8 @@ struct TextBlock {
   TextSize size;
   Rectangle bounds;  ///< Where the lines ended up.
   Sprites sprites;
+
+  void addSprites(const Transform& space, Color tint, Sprites& list) const;
 };
 
 class Typesetter {

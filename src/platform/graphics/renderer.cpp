@@ -1,0 +1,123 @@
+#include "platform/graphics/renderer.h"
+
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace marrowick {
+namespace {
+
+constexpr int opaque = 255;
+
+SdlHandle<SDL_Renderer> createRenderer(SDL_Window& window) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  constexpr int bestDriver = -1;
+  SdlHandle<SDL_Renderer> renderer(
+      SDL_CreateRenderer(&window, bestDriver, SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+  return renderer;
+}
+
+bool isInView(const Sprite& sprite, Size window) {
+  const Rectangle area = sprite.transform.bounds(sprite.source);
+  return area.w > 0 && area.h > 0 && std::isfinite(area.w + area.h) && area.x < window.w &&
+         area.y < window.h && area.x + area.w > 0 && area.y + area.h > 0;
+}
+
+bool covers(const Sprite& sprite, Size window) {
+  const Rectangle area = sprite.transform.bounds(sprite.source);
+  return sprite.transform.isUpright() && area.x <= 0 && area.y <= 0 &&
+         area.x + area.w >= window.w && area.y + area.h >= window.h;
+}
+
+/// A sprite that is within a pixel of its texture's size is laid exactly on the window's pixels,
+/// which keeps it sharp.
+Transform snapped(const Sprite& sprite, PixelSize texture) {
+  const Transform& transform = sprite.transform;
+  const Size size = sprite.graphic->size();
+  if (!transform.isUpright() || std::abs(transform.xAxis.x * size.w - texture.w) > 1 ||
+      std::abs(transform.yAxis.y * size.h - texture.h) > 1) {
+    return transform;
+  }
+  return {{texture.w / size.w, 0},
+          {0, texture.h / size.h},
+          {std::round(transform.origin.x), std::round(transform.origin.y)}};
+}
+
+SDL_Color vertexColor(Color tint, bool premultiplied) {
+  const int alpha = premultiplied ? tint.a : opaque;
+  const auto channel = [alpha](int value) { return static_cast<Uint8>(value * alpha / opaque); };
+  return {channel(tint.r), channel(tint.g), channel(tint.b), static_cast<Uint8>(tint.a)};
+}
+
+SDL_FPoint toSdl(Point point) {
+  return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window& window) : renderer_(createRenderer(window)), textures_(*renderer_) {}
+
+PixelSize Renderer::size() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(renderer_.get(), &size.w, &size.h);
+  return size;
+}
+
+void Renderer::draw(const Frame& frame) {
+  const PixelSize window = size();
+  textures_.startFrame(window);
+  auto sprite = findBackdrop(frame.sprites, window);
+  if (sprite == frame.sprites.end()) {
+    const Color color = frame.background;
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, opaque);
+    SDL_RenderClear(renderer_.get());
+    sprite = frame.sprites.begin();
+  }
+  for (; sprite != frame.sprites.end(); ++sprite) {
+    if (isInView(*sprite, window)) draw(*sprite);
+  }
+}
+
+Bitmap Renderer::readPixels() {
+  Bitmap bitmap(size());
+  SDL_RenderReadPixels(renderer_.get(), nullptr, bitmapFormat, bitmap.pixels.data(),
+                       bitmap.pitch());
+  return bitmap;
+}
+
+void Renderer::present() {
+  SDL_RenderPresent(renderer_.get());
+}
+
+Sprites::const_iterator Renderer::findBackdrop(const Sprites& sprites, Size window) {
+  for (auto sprite = sprites.end(); sprite != sprites.begin();) {
+    --sprite;
+    if (sprite->tint.a == opaque && covers(*sprite, window) && isInView(*sprite, window) &&
+        textures_.textureFor(*sprite).opaque) {
+      return sprite;
+    }
+  }
+  return sprites.end();
+}
+
+void Renderer::draw(const Sprite& sprite) {
+  const Texture& texture = textures_.textureFor(sprite);
+  const Transform transform = snapped(sprite, texture.size);
+  const Size size = sprite.graphic->size();
+  const SDL_Color color = vertexColor(sprite.tint, texture.premultiplied);
+  const auto vertex = [&](double across, double down) {
+    const Point point = sprite.source.position() + Point{across, down};
+    return SDL_Vertex{toSdl(transform(point)), color, toSdl({point.x / size.w, point.y / size.h})};
+  };
+  const auto [w, h] = sprite.source.size();
+  const std::array corners{vertex(0, 0), vertex(w, 0), vertex(w, h), vertex(0, h)};
+  static constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+
+  const bool solid = texture.opaque && sprite.tint.a == opaque;
+  SDL_SetTextureBlendMode(texture.handle.get(), solid ? SDL_BLENDMODE_NONE : texture.blending);
+  SDL_RenderGeometry(renderer_.get(), texture.handle.get(), corners.data(), corners.size(),
+                     triangles.data(), triangles.size());
+}
+
+}  // namespace marrowick
