@@ -34,6 +34,10 @@ struct Forwarder<name, method, Result(Parameters...)> {
 }  // namespace
 }  // namespace marrowick
 
+#include "engine/audio.h"
 #include "engine/scene/actors.h"
 #include "engine/scene/display.h"
 #include "engine/scene/transitions.h"
+#include "engine/services/mods.h"
+#include "engine/services/platform_achievements.h"
+#include "engine/storage/storage.h"

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "engine/forward.h"
 #include "platform/storage/storage.h"
@@ -41,7 +43,7 @@ FORWARD(rkStoredArrayPush, Storage::pushElement);
 FORWARD(rkStoredArrayClear, Storage::clearElements);
 FORWARD(rkStoredArrayCount, Storage::elementCount);
 
-// For scripts. C++ has `storageLoadPairs` and `storedObjectKeys`.
+// `storageLoadPairs` and `storedObjectKeys` do a whole walk with these.
 FORWARD(rnStorageGetFirstValue, Storage::firstEntry);
 FORWARD(rnStorageGetNextValue, Storage::nextEntry);
 FORWARD(rnStorageGetFirstObject, Storage::firstObjectKey);

@@ -97,6 +97,7 @@ class Audio {
   };
 
   const SoundFile* load(std::string_view name);
+  double gainOf(const Sound& sound) const;
   bool hasRoomFor(std::string_view name, std::optional<int> maxDuplicates) const;
 
   const Files& files_;

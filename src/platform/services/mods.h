@@ -49,7 +49,7 @@ class Mods {
  private:
   Files& files_;
   std::vector<ModFolder> found_;
-  std::string refusedUpload_;
+  std::optional<std::string> refusedUpload_;
   bool statusChanged_ = false;
 };
 

@@ -4,12 +4,10 @@
 
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/scripting/value.h"
 #include "platform/storage/stored_file.h"
@@ -72,11 +70,8 @@ class Storage {
   void clearElements();
   std::size_t elementCount() const;
 
-  // Both are in the order of the keys.
-  std::vector<StoredEntry> entries() const;
-  std::vector<std::string> objectKeys() const;
-
-  // The same, one at a time, for scripts. The two kinds share one place in the current object.
+  // The plain entries, or the child objects, in the order of their keys. All four share one cursor,
+  // so a walk must end before another begins.
   std::optional<StoredEntry> firstEntry();
   std::optional<StoredEntry> nextEntry();
   std::optional<std::string> firstObjectKey();
