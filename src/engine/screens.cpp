@@ -57,6 +57,8 @@ void setVisibleScreen(ActorId actor) {
 void describe(Fields<ScreenView>& fields) {
   fields.add("actorID", &ScreenView::actorID);
   fields.add("infoButton", &ScreenView::infoButton);
+  fields.add("infoButtonImg", &ScreenView::infoButtonImg);
+  fields.add("infoHint", &ScreenView::infoHint);
 }
 
 void describe(Fields<Screens>& fields) {

@@ -17,7 +17,11 @@ enum class ScreenId { cup, level, pick, deck, season, teams, world, menu, match,
 
 struct ScreenView {
   ActorId actorID;
-  ActorId infoButton;  ///< Only on the screens that have an inspection mode.
+
+  // Only on the screens that have an inspection mode.
+  ActorId infoButton;
+  ActorId infoButtonImg;
+  ActorId infoHint;
 };
 
 class Screens {

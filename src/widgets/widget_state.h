@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "widgets/inspection.h"
+
+namespace marrowick {
+
+struct MenuItem;
+struct TextInputDialog;
+
+/// All that this folder remembers. The application installs it.
+struct WidgetState {
+  WidgetState();
+
+  std::shared_ptr<TextInputDialog> textInput;
+  std::shared_ptr<MenuItem> menuItems;
+  std::optional<InspectedScreen> inspected;
+};
+
+/// The start-up step that follows the making of the overlay layers: builds the notices, and has the
+/// text entry report to the dialog.
+void createOverlays();
+
+}  // namespace marrowick
