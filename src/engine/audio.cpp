@@ -1,9 +1,7 @@
 #include "engine/audio.h"
 
-#include "core/installed.h"
 #include "core/scripting/moddable.h"
 #include "engine/engine.h"
-#include "platform/clock.h"
 
 namespace marrowick {
 namespace {
@@ -18,18 +16,14 @@ constexpr std::pair<std::string_view, double> volumeTrims[] = {
     {"shuffle6.wav", 30},
 };
 
-std::int64_t now() {
-  return current<Clock>().ticks();
-}
-
 /// A cheer breaks out at full volume and then sinks back into the crowd.
 void letCheerSubside(StartedSound cheer) {
   constexpr int marginMs = 300;
   constexpr double finalVolume = 20;
   const std::int64_t lengthMs = cheer.length / soundBytesPerMillisecond;
   if (lengthMs <= marginMs) return;
-  rnSetSoundVolumeAt(cheer.channel, fullVolume, now() + marginMs);
-  rnSetSoundVolumeAt(cheer.channel, finalVolume, now() + lengthMs - marginMs);
+  rnSetSoundVolumeAt(cheer.channel, fullVolume, rnGetTicks() + marginMs);
+  rnSetSoundVolumeAt(cheer.channel, finalVolume, rnGetTicks() + lengthMs - marginMs);
 }
 
 std::optional<SoundLoop>& loopIn(LoopSlot slot) {
@@ -37,8 +31,8 @@ std::optional<SoundLoop>& loopIn(LoopSlot slot) {
 }
 
 void fade(SoundChannel channel, double from, double to, int ms) {
-  rnSetSoundVolumeAt(channel, from, now());
-  rnSetSoundVolumeAt(channel, to, now() + ms);
+  rnSetSoundVolumeAt(channel, from, rnGetTicks());
+  rnSetSoundVolumeAt(channel, to, rnGetTicks() + ms);
 }
 
 }  // namespace
@@ -59,7 +53,7 @@ std::optional<SoundChannel> rkPlaySample(AudioTrack track, std::string_view file
   if (sound.channel == noChannel) return noChannel;
 
   for (const auto& [trimmed, volume] : volumeTrims) {
-    if (file == trimmed) rnSetSoundVolumeAt(sound.channel, volume, now());
+    if (file == trimmed) rnSetSoundVolumeAt(sound.channel, volume, rnGetTicks());
   }
   if (track == AudioTrack::crowd) letCheerSubside(sound);
   return sound.channel;
@@ -104,7 +98,7 @@ void setLoopVolume(LoopSlot slot, int ms, double volume) {
   std::optional<SoundLoop>& loop = loopIn(slot);
   if (!loop) return;
   const SoundChannel channel = loop->id;
-  fade(channel, rnGetSoundVolumeAt(channel, now()), volume, ms);
+  fade(channel, rnGetSoundVolumeAt(channel, rnGetTicks()), volume, ms);
   if (volume == 0) {
     rnRemoveSoundWhenZeroVolume(channel, true);
     loop.reset();

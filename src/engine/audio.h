@@ -5,8 +5,12 @@
 
 #include "engine/forward.h"
 #include "platform/audio/audio.h"
+#include "platform/clock.h"
 
 namespace marrowick {
+
+/// The clock that key frames are set on.
+FORWARD(rnGetTicks, Clock::ticks);
 
 FORWARD(rnPlaySound, Audio::play);
 FORWARD(rnPreloadSound, Audio::preload);
