@@ -9,12 +9,21 @@ namespace {
 
 constexpr int opaque = 255;
 
+/// Where the driver cannot wait, SDL sleeps in its stead. That is better left to the frame loop.
+bool waitsForDisplay(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return false;
+  return !SDL_GL_GetCurrentContext() || SDL_GL_GetSwapInterval() != 0;
+}
+
 SdlHandle<SDL_Renderer> createRenderer(SDL_Window& window) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   constexpr int bestDriver = -1;
   SdlHandle<SDL_Renderer> renderer(
       SDL_CreateRenderer(&window, bestDriver, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+  if (!waitsForDisplay(*renderer)) SDL_RenderSetVSync(renderer.get(), 0);
   return renderer;
 }
 

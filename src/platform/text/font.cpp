@@ -18,7 +18,7 @@ struct Face {
 };
 
 constexpr std::string_view headlineFile = "troika.otf";
-constexpr Face headlineFace{"League Spartan, Lato, Noto Sans CJK SC", true, 0.875, 1.15, 0.62};
+constexpr Face headlineFace{"League Spartan, Lato, Noto Sans CJK SC", true, 0.82, 1.15, 0.58};
 constexpr Face textFace{"Lato, Noto Sans CJK SC", false, 1, 1.36, 0.72};
 
 }  // namespace
