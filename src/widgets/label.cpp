@@ -3,15 +3,6 @@
 #include "engine/scene/actors.h"
 
 namespace marrowick {
-namespace {
-
-/// How far along a length its start, middle or end lies.
-template <class Alignment>
-double shareBefore(Alignment alignment) {
-  return (static_cast<int>(alignment) + 1) / 2.0;
-}
-
-}  // namespace
 
 Label createLabel(ActorId parent, std::string_view text, const LabelStyle& style) {
   const ActorId actor = rkCreateActor(parent, style.name);

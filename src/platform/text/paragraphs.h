@@ -34,10 +34,4 @@ class Paragraphs {
   PangoHandle<PangoLayout> layout_;
 };
 
-/// How much of the room to spare lies before something that is aligned so: none, half or all.
-template <class Alignment>
-double shareBefore(Alignment alignment) {
-  return (static_cast<int>(alignment) + 1) / 2.0;
-}
-
 }  // namespace marrowick
