@@ -16,6 +16,8 @@ namespace marrowick {
 inline constexpr std::string_view xboxRow = "XBoxSDL2.26.0";
 inline constexpr std::string_view xboxRowOnMac = "XBoxSDL2.30mac";
 
+bool isXboxName(std::string_view controllerName);
+
 /// The names under which the database may list the input, in the order to try them.
 std::vector<std::string> code2dbValue(ControllerCode code);
 std::string sdlCode2action(std::string_view role, bool positive);

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <functional>
+#include <string>
 
 #include "core/scripting/described.h"
 
@@ -78,6 +79,9 @@ struct Convert<KeyHandler> {
   static Value to(const KeyHandler& handler);
   static KeyHandler from(const Value& value);
 };
+
+/// As scripts and the settings spell it.
+std::string keyActionName(KeyAction action);
 
 void describe(Enumerators<KeyAction>& actions);
 

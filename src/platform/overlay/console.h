@@ -19,6 +19,7 @@ class Console {
 
   bool isOpen() const { return open_; }
   void open() { open_ = true; }
+  void close() { open_ = false; }
 
   /// The output, oldest first, without line breaks.
   const std::deque<std::string>& lines() const { return lines_; }
@@ -39,10 +40,11 @@ class Console {
 
   std::function<void(const std::string& line)> onLine;
   std::function<void()> onAutocomplete;
-  /// Is told of every line of the output.
+  /// Is told of all that is added, which the lines that were typed are not.
   std::function<void(std::string_view line)> onOutput;
 
  private:
+  void keep(std::string_view text);
   void submit();
   void recall(std::size_t index);
 
