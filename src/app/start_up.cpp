@@ -1,0 +1,83 @@
+#include "app/start_up.h"
+
+#include "core/scripting/moddable.h"
+#include "engine/audio.h"
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/input/controller_database.h"
+#include "engine/input/keyboard.h"
+#include "engine/scene/actors.h"
+#include "engine/scene/display.h"
+#include "engine/scene/fonts.h"
+#include "engine/services/desktop.h"
+#include "engine/settings.h"
+
+namespace marrowick {
+namespace {
+
+constexpr Color backgroundColor{35, 64, 71};
+
+/// Keeps the console above the on-screen keyboard.
+constexpr double consoleOffsetOnSteamDeck = -350;
+
+/// What the game reads or defines before it shows anything.
+void loadData() {
+  loadFonts();
+  loadControllerMappings();
+  loadControllerSettings();
+}
+
+void preloadMusic() {
+  constexpr std::string_view tracks[] = {"card_pick", "season", "defeat", "victory", "match"};
+  constexpr std::string_view picture = "loading.png";
+  constexpr int steps = 8;
+  int step = 2;
+  rnShowProgressBar(step, steps, picture);
+  for (const std::string_view track : tracks) {
+    rkPreloadSound(track);
+    rnShowProgressBar(++step, steps, picture);
+  }
+}
+
+void startMenuMusic() {
+  constexpr int fadeInMs = 2000;
+  constexpr int fadeOutMs = 100;
+  constexpr double firstVolume = 90;
+  fadeInMusic("menu", fadeInMs, fadeOutMs, firstVolume);
+}
+
+void createOverlayLayers() {
+  const ActorId root = rkGetRootID();
+  engine().textInputLayer = rkCreateActor(root, "textinput layer");
+  engine().tooltipLayer = rkCreateActor(root, "tooltip layer");
+  engine().achievementLayer = rkCreateActor(root, "achievements");
+  engine().loadingLayer = rkCreateActor(root, "loading");
+  engine().savingLayer = rkCreateActor(root, "saving");
+}
+
+}  // namespace
+
+void startGame() {
+  MODDABLE_AS("main", startGame);
+  loadData();
+  preloadMusic();
+  if (!initOnce()) return;
+  setInputType(keyboardInputType);
+  if (isRunningOnSteamDeck()) rkSetConsoleOffsetY(consoleOffsetOnSteamDeck);
+}
+
+bool initOnce() {
+  MODDABLE(initOnce);
+  rkSetBackgroundColor(backgroundColor);
+  registerKeywordImages();
+  setPlatformDefaults(platforms().at(rkGetPlatform()));
+  loadSettings();
+  startMenuMusic();
+  loadKeyboardSettings();
+  engine().screens.createRoots();
+  createOverlayLayers();
+  setVisibleScreen(engine().screens[ScreenId::menu].actorID);
+  return true;
+}
+
+}  // namespace marrowick
