@@ -25,7 +25,6 @@
 
 namespace marrowick {
 
-class Application;
 class TemporaryDirectory;
 
 class GameFixture : public testing::Test {
@@ -59,7 +58,7 @@ class GameFixture : public testing::Test {
   /// Throws when the condition has not come true after `maxSeconds` of the game's time.
   void runUntil(const std::function<bool()>& condition, double maxSeconds = 600);
 
-  // The pointer. Each of these takes one frame; `click` and `tap` then settle.
+  // The pointer. A target that is not on screen throws. All but `hover` then settle.
 
   void hover(Target target);
   void click(Target target);
@@ -92,6 +91,8 @@ class GameFixture : public testing::Test {
 
   /// The names of the sounds that were asked for since the last call, without their folder.
   std::vector<std::string> takeSounds();
+  /// The pages and folders that the game has asked the system to open.
+  const std::vector<std::string>& openedAddresses() const;
   /// What was logged as "ERROR:" or put on the error line since the last call.
   std::vector<std::string> takeErrors();
 
