@@ -41,3 +41,5 @@ struct Forwarder<name, method, Result(Parameters...)> {
 #include "engine/services/mods.h"
 #include "engine/services/platform_achievements.h"
 #include "engine/storage/storage.h"
+#include "engine/console.h"
+#include "engine/input/controllers.h"

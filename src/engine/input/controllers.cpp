@@ -9,7 +9,7 @@
 #include "engine/input/locks.h"
 #include "engine/input/screen_hooks.h"
 #include "engine/services/desktop.h"
-#include "engine/window.h"
+#include "engine/scene/display.h"
 
 namespace marrowick {
 namespace {
