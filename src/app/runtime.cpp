@@ -34,14 +34,15 @@ ScriptOptions scriptOptions(const PlatformSettings& settings) {
 
 Runtime::Runtime(const ApplicationOptions& options, const PlatformSettings& settings,
                  LogFile& logFile)
-    : logOutput_(logFile, *console_, *errorLine_),
+    : logOutput_(logFile, *console_),
       files_(options.dataDirectory, options.userDirectory),
       translator_(*files_, settings.language),
       desktop_(options.desktop),
       audio_(*files_, options.audio),
       scripts_(scriptOptions(settings)) {
   console_->onOutput = options.onConsoleOutput;
-  errorLine_->setLevel(settings.errorLevel);
+  overlays_->console = [this] { return console_->view(); };
+  overlays_->setErrorLevel(settings.errorLevel);
   overlays_->setShowFrameRate(settings.showFrameRate);
   engine_->lang = settings.language;
   engine_->touchUI = options.touchUI;
@@ -96,7 +97,7 @@ void Runtime::connectScripts() {
 
 void Runtime::runConsoleLine(std::string_view line) {
   if (line == "clear") {
-    errorLine_->clear();
+    rnSetError(ErrorLevel::notice, "");
   } else if (line.starts_with('%')) {
     consoleCommand(line.substr(1));
   } else {

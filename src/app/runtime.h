@@ -15,10 +15,10 @@
 #include "engine/input/input_state.h"
 #include "engine/lifecycle.h"
 #include "platform/clock.h"
+#include "platform/console/game_log_output.h"
 #include "platform/graphics/overlays.h"
 #include "platform/input/joysticks.h"
 #include "platform/input/pointer_device.h"
-#include "platform/overlay/game_log_output.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/timeline.h"
 #include "platform/services/mods.h"
@@ -49,7 +49,6 @@ class Runtime {
   // The log comes first, since anything may write to it.
   Installed<Log> log_;
   Installed<Console> console_;
-  Installed<ErrorLine> errorLine_;
   Installed<LogOutput, GameLogOutput> logOutput_;
 
   // The platform.

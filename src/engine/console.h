@@ -1,4 +1,4 @@
-// The game's side of the developer's console and of the error line.
+// The game's side of the developer's console.
 
 #pragma once
 
@@ -10,16 +10,14 @@
 #include <vector>
 
 #include "engine/forward.h"
+#include "platform/console/console.h"
 #include "platform/input/key_device.h"
-#include "platform/overlay/console.h"
-#include "platform/overlay/error_line.h"
 
 namespace marrowick {
 
 FORWARD(rnOpenConsole, Console::open);
 FORWARD(rnConsoleAdd, Console::add);
 FORWARD(rkSetConsoleOffsetY, Console::setOffsetY);
-FORWARD(rkSetErrorLevel, ErrorLine::setLevel);
 /// As if the key with this code had been pressed; 27 is Esc.
 FORWARD(rnPressKey, KeyDevice::pressKeyCode);
 

@@ -35,11 +35,11 @@ struct Forwarder<name, method, Result(Parameters...)> {
 }  // namespace marrowick
 
 #include "engine/audio.h"
+#include "engine/console.h"
+#include "engine/input/controllers.h"
 #include "engine/scene/actors.h"
 #include "engine/scene/display.h"
 #include "engine/scene/transitions.h"
 #include "engine/services/mods.h"
 #include "engine/services/platform_achievements.h"
 #include "engine/storage/storage.h"
-#include "engine/console.h"
-#include "engine/input/controllers.h"

@@ -28,13 +28,17 @@ constexpr std::pair<std::string_view, bool Engine::*> switches[] = {
 template <class Choice>
 Choice storedChoice(std::string_view key, Choice fallback, Choice last) {
   const double stored = rkStoredNumber(key, static_cast<int>(fallback));
-  return static_cast<Choice>(static_cast<int>(std::clamp<double>(stored, 0, static_cast<int>(last))));
+  return static_cast<Choice>(
+      static_cast<int>(std::clamp<double>(stored, 0, static_cast<int>(last))));
 }
 
 void readMirrors(Engine& state) {
-  state.mouseWheelScrollSpeed = rkStoredNumber("mouseWheelScrollSpeed", state.mouseWheelScrollSpeed);
-  state.animationSpeed04 = storedChoice("animationSpeed04", state.animationSpeed04, fastestAnimationSpeed);
-  state.autoplaySpeed04 = storedChoice("autoplaySpeed04", state.autoplaySpeed04, fastestAnimationSpeed);
+  state.mouseWheelScrollSpeed =
+      rkStoredNumber("mouseWheelScrollSpeed", state.mouseWheelScrollSpeed);
+  state.animationSpeed04 =
+      storedChoice("animationSpeed04", state.animationSpeed04, fastestAnimationSpeed);
+  state.autoplaySpeed04 =
+      storedChoice("autoplaySpeed04", state.autoplaySpeed04, fastestAnimationSpeed);
   state.slowdown = storedChoice("slowdown", state.slowdown, Slowdown::never);
   state.secondsPerMove = settings2spentTimePerCard(storedChoice(
       "secondsPerMove", defaultSecondsPerMoveChoice, length(secondsPerMoveChoices) - 1));

@@ -47,11 +47,11 @@ TEST_F(Running, AFailureIsShownAndCostsOnlyItsOwnEvent) {
   click(button);
   press("M");
   EXPECT_EQ(takeNotes(), (Notes{"in a", "next step", "deck"}));
-  EXPECT_THAT(current<ErrorLine>().messages(), ElementsAre("in a click", "in a step"));
+  EXPECT_THAT(current<Overlays>().errors(), ElementsAre("in a click", "in a step"));
   EXPECT_THAT(takeErrors(), testing::SizeIs(2));
 
   console("clear");
-  EXPECT_THAT(current<ErrorLine>().messages(), testing::IsEmpty());
+  EXPECT_THAT(current<Overlays>().errors(), testing::IsEmpty());
 }
 
 TEST_F(Running, NothingIsHandledAfterAQuit) {
@@ -82,7 +82,7 @@ TEST_F(TheConsole, OpensByItsKeyTakesAllKeysAndRemembersLines) {
   type("Engine.secondsPerM");
   press("TAB");
   press("RETURN");
-  EXPECT_THAT(current<Console>().lines().back(), HasSubstr("15"));
+  EXPECT_THAT(current<Console>().view()->lines.back(), HasSubstr("15"));
   press("ARROW UP");
   EXPECT_EQ(current<Console>().input().text(), "Engine.secondsPerMove");
 

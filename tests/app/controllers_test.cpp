@@ -16,7 +16,9 @@ class Pad : public StageFixture {
   Pad() : StageFixture({.touchUI = false}) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     const SDL_VirtualJoystickDesc description{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
-                                              .naxes = 6, .nbuttons = 11, .nhats = 1,
+                                              .naxes = 6,
+                                              .nbuttons = 11,
+                                              .nhats = 1,
                                               .name = "Some XBOX pad"};
     index = SDL_JoystickAttachVirtualEx(&description);
     step();
@@ -75,11 +77,13 @@ TEST_F(Pad, AHeldInputRepeatsUntilItIsClearedOrUnplugged) {
 TEST_F(Pad, RebindingRefusesATakenInputAndIsStored) {
   controllers()[guid].name = "DualSense";
   for (const char* action : {"A", "Y", "A"}) {
-    engine().configuringController = {guid, action, [this](auto text) { notes.emplace_back(text); }};
+    engine().configuringController = {guid, action,
+                                      [this](auto text) { notes.emplace_back(text); }};
     pushButton(1);
   }
   pushButton(1);
-  EXPECT_EQ(takeNotes(), (Notes{"Button 1", "Already used! Clear it first.", "Button 1", "confirm"}));
+  EXPECT_EQ(takeNotes(),
+            (Notes{"Button 1", "Already used! Clear it first.", "Button 1", "confirm"}));
   EXPECT_EQ(engine().inputType, "ps5");
 
   restart();
@@ -116,7 +120,8 @@ TEST_F(ControllerDatabase, KeepsSoundRowsOfThisPlatformAndMapsThroughThem) {
   EXPECT_FALSE(matchController("0400aaaa01"));
   ASSERT_TRUE(matchController("0300ffff01"));
   const std::pair<ControllerCode, std::optional<std::string>> cases[] = {
-      {100, "A"}, {300, "LSRIGHT"}, {301, "LSLEFT"}, {302, "LSUP"}, {304, "DPUP"}, {305, {}}, {7, {}}};
+      {100, "A"},    {300, "LSRIGHT"}, {301, "LSLEFT"}, {302, "LSUP"},
+      {304, "DPUP"}, {305, {}},        {7, {}}};
   for (const auto& [code, action] : cases) EXPECT_EQ(code2action("0300ffff01", code, ""), action);
   EXPECT_EQ(getUnconfiguredControllerSettings("0300ffff01"), 7);
   EXPECT_EQ(getHumanCodes({{105, "A"}, {208, "A"}, {304, "A"}, {101, "B"}}, "A"),

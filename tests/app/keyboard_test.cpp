@@ -8,7 +8,8 @@ namespace {
 using Keys = StageFixture;
 
 TEST_F(Keys, BecomeActionsOfWhichOnlyMovesRepeat) {
-  for (const char* key : {"KPENTER", "W", "ARROW LEFT", "RSHIFT", "DEL", "BQUOTE", "F5"}) press(key);
+  for (const char* key : {"KPENTER", "W", "ARROW LEFT", "RSHIFT", "DEL", "BQUOTE", "F5"})
+    press(key);
   sendKey("RETURN", true);
   sendKey("ARROW DOWN", true);
   step();
@@ -109,8 +110,10 @@ TEST(Links, RowsOfDifferentLengths) {
     std::vector<int> upFromBelow;
   };
   const Case cases[] = {
-      {linkRows, {1, 1, 2}, {1, 3}},           {linkRows, {1, 3}, {1, 1, 2}},
-      {linkRows, {1, 4}, {1, 1, 2, 2}},        {linkRowsAlignedLeft, {1, 2, 2}, {1, 2}},
+      {linkRows, {1, 1, 2}, {1, 3}},
+      {linkRows, {1, 3}, {1, 1, 2}},
+      {linkRows, {1, 4}, {1, 1, 2, 2}},
+      {linkRowsAlignedLeft, {1, 2, 2}, {1, 2}},
       {linkRowsAlignedLeft, {1, 2}, {1, 2, 2, 2}},
   };
   for (const auto& [link, down, up] : cases) {
@@ -118,13 +121,14 @@ TEST(Links, RowsOfDifferentLengths) {
     const Installed<Links> graph;
     std::vector<ActorId> above(down.size());
     std::vector<ActorId> below(up.size());
-    for (int id = 0; ActorId& actor : above) actor = {++id};
-    for (int id = belowIds; ActorId& actor : below) actor = {++id};
+    for (int id = 0; ActorId & actor : above) actor = {++id};
+    for (int id = belowIds; ActorId & actor : below) actor = {++id};
     link(above, {});
     EXPECT_TRUE(links().empty());
 
     link(above, below);
-    for (std::size_t i = 0; i < down.size(); ++i) EXPECT_EQ(links()[above[i]].down.value, belowIds + down[i]);
+    for (std::size_t i = 0; i < down.size(); ++i)
+      EXPECT_EQ(links()[above[i]].down.value, belowIds + down[i]);
     for (std::size_t i = 0; i < up.size(); ++i) EXPECT_EQ(links()[below[i]].up.value, up[i]);
     linkLeftToRight(above);
     linkLeftToRight(below);

@@ -58,7 +58,8 @@ bool reaches(Point pixel, ActorId actor) {
 /// The actor's middle, or where that is covered, a part of it that is not.
 Point aimAt(ActorId actor) {
   const auto [found, area] = scene().drawRect(actor);
-  if (!found) throw std::runtime_error("the target \"" + scene().name(actor) + "\" is not on screen");
+  if (!found)
+    throw std::runtime_error("the target \"" + scene().name(actor) + "\" is not on screen");
   const auto at = [&area = area](double x, double y) {
     return Point{std::round(area.x + area.w * x), std::round(area.y + area.h * y)};
   };
@@ -114,14 +115,14 @@ GameFixture::GameFixture(Options options) : parts_(std::make_unique<Parts>()) {
     parts_->addresses.push_back(address);
     return true;
   };
-  parts_->application.emplace(
-      ApplicationOptions{.dataDirectory = findDataDirectory().value(),
-                         .userDirectory = parts_->userDirectory.path(),
-                         .seed = options.seed,
-                         .touchUI = options.touchUI,
-                         .audio = Audio::Output::none,
-                         .desktop = Desktop(open),
-                         .onConsoleOutput = [this](std::string_view line) { parts_->print(line); }});
+  parts_->application.emplace(ApplicationOptions{
+      .dataDirectory = findDataDirectory().value(),
+      .userDirectory = parts_->userDirectory.path(),
+      .seed = options.seed,
+      .touchUI = options.touchUI,
+      .audio = Audio::Output::none,
+      .desktop = Desktop(open),
+      .onConsoleOutput = [this](std::string_view line) { parts_->print(line); }});
   parts_->listenToSounds();
   step();
 }

@@ -58,7 +58,8 @@ void readStoredController(Controller& controller) {
   if (!rkStorageHasKey(codesKey)) return;
   if (!controller.codes) controller.codes.emplace();
   for (const auto& [key, action] : storageLoadPairs(codesKey)) {
-    if (const std::optional<int> code = parseInt(key)) (*controller.codes)[*code] = action.toString();
+    if (const std::optional<int> code = parseInt(key))
+      (*controller.codes)[*code] = action.toString();
   }
 }
 

@@ -8,8 +8,8 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/locks.h"
 #include "engine/input/screen_hooks.h"
-#include "engine/services/desktop.h"
 #include "engine/scene/display.h"
+#include "engine/services/desktop.h"
 
 namespace marrowick {
 namespace {
@@ -70,7 +70,8 @@ void finishRebinding(ControllerCode code) {
   std::optional<ControllerBindings>& codes = controllers()[row.guid].codes;
   if (!codes) codes.emplace();
   if (codes->emplace(code, row.action).first->second != row.action) {
-    row.setLabel(tr("Already used! Clear it first.", "Controller input like buttons, sticks, etc."));
+    row.setLabel(
+        tr("Already used! Clear it first.", "Controller input like buttons, sticks, etc."));
     return;
   }
   row.setLabel(getHumanCodes(*codes, row.action));

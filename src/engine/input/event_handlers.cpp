@@ -18,9 +18,11 @@ struct EventKind {
 constexpr EventKind eventKinds[] = {
     {"onMouseIn", &EventHandlers::onMouseIn, &ActorHandlers::onMouseIn, Event::onMouseHover},
     {"onMouseOut", &EventHandlers::onMouseOut, &ActorHandlers::onMouseOut, Event::onMouseHover},
-    {"onMouseWheel", &EventHandlers::onMouseWheel, &ActorHandlers::onMouseWheel, Event::onMouseWheel},
+    {"onMouseWheel", &EventHandlers::onMouseWheel, &ActorHandlers::onMouseWheel,
+     Event::onMouseWheel},
     {"onClickLeft", &EventHandlers::onClickLeft, &ActorHandlers::onClickLeft, Event::onClickLeft},
-    {"onClickRight", &EventHandlers::onClickRight, &ActorHandlers::onClickRight, Event::onClickRight},
+    {"onClickRight", &EventHandlers::onClickRight, &ActorHandlers::onClickRight,
+     Event::onClickRight},
 };
 
 template <class Map>

@@ -95,9 +95,7 @@ void keyboardNavigation(KeyAction action) {
     case KeyAction::left: return moveFocus(Direction::left);
     case KeyAction::right: return moveFocus(Direction::right);
     case KeyAction::confirm: return onClickLeft(keyboardClick(inputFocus()));
-    case KeyAction::console:
-      rkPlaySound(consoleSound);
-      return rnOpenConsole();
+    case KeyAction::console: rkPlaySound(consoleSound); return rnOpenConsole();
     default: return;
   }
 }

@@ -2,8 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/console/console.h"
 #include "platform/input/key_names.h"
-#include "platform/overlay/console.h"
 
 namespace marrowick {
 namespace {

@@ -7,10 +7,11 @@ namespace {
 
 /// The keys that SDL calls something else.
 constexpr std::pair<SDL_Keycode, std::string_view> ownNames[] = {
-    {SDLK_ESCAPE, keys::escape}, {SDLK_KP_ENTER, keys::keypadEnter}, {SDLK_DELETE, keys::del},
-    {SDLK_UP, keys::up},         {SDLK_DOWN, keys::down},            {SDLK_LEFT, keys::left},
-    {SDLK_RIGHT, keys::right},   {SDLK_LSHIFT, "LSHIFT"},            {SDLK_RSHIFT, "RSHIFT"},
-    {SDLK_BACKQUOTE, "BQUOTE"},
+    {SDLK_ESCAPE, keys::escape}, {SDLK_KP_ENTER, keys::keypadEnter},
+    {SDLK_DELETE, keys::del},    {SDLK_UP, keys::up},
+    {SDLK_DOWN, keys::down},     {SDLK_LEFT, keys::left},
+    {SDLK_RIGHT, keys::right},   {SDLK_LSHIFT, "LSHIFT"},
+    {SDLK_RSHIFT, "RSHIFT"},     {SDLK_BACKQUOTE, "BQUOTE"},
 };
 
 }  // namespace

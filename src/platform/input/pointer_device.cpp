@@ -37,7 +37,8 @@ void PointerDevice::handle(const SDL_Event& event) {
       return;
     case SDL_MOUSEWHEEL:
       if (mouse_) {
-        onWheel(scene_.hitTest(*mouse_, Event::onMouseWheel), pointOf(event.wheel.x, event.wheel.y));
+        onWheel(scene_.hitTest(*mouse_, Event::onMouseWheel),
+                pointOf(event.wheel.x, event.wheel.y));
       }
       return;
     case SDL_WINDOWEVENT:

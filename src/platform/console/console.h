@@ -5,34 +5,31 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/overlays.h"
 #include "platform/input/line_editor.h"
 
 namespace marrowick {
 
 class Console {
  public:
-  static constexpr std::size_t maxLines = 1000;
-
   bool isOpen() const { return open_; }
   void open() { open_ = true; }
   void close() { open_ = false; }
 
-  /// The output, oldest first, without line breaks.
-  const std::deque<std::string>& lines() const { return lines_; }
-  /// How many of the newest lines have been scrolled out of view.
-  std::size_t scrolledBack() const { return scrolledBack_; }
+  /// Nothing while it is closed.
+  std::optional<ConsoleView> view() const;
+
   void add(std::string_view text);
 
   LineEditor& input() { return input_; }
-  const LineEditor& input() const { return input_; }
 
   /// Moves the console down from its usual place, in logical pixels.
   void setOffsetY(double offset) { offsetY_ = offset; }
-  double offsetY() const { return offsetY_; }
 
   /// Enter submits the line, Tab completes it, Esc closes the console, the up and down arrows bring
   /// back earlier lines, and the page keys scroll.

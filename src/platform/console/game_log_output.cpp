@@ -1,7 +1,8 @@
-#include "platform/overlay/game_log_output.h"
+#include "platform/console/game_log_output.h"
 
-#include "platform/overlay/console.h"
-#include "platform/overlay/error_line.h"
+#include "core/installed.h"
+#include "platform/console/console.h"
+#include "platform/graphics/overlays.h"
 #include "platform/storage/log_file.h"
 
 namespace marrowick {
@@ -12,7 +13,7 @@ void GameLogOutput::writeLine(std::string_view line) {
 }
 
 void GameLogOutput::showError(ErrorLevel level, std::string_view message) {
-  errorLine_.show(level, message);
+  if (auto* overlays = currentIfAny<Overlays>()) overlays->showError(level, message);
   if (!message.empty()) writeLine("ERROR: " + std::string(message));
 }
 

@@ -1,4 +1,4 @@
-#include "platform/overlay/console.h"
+#include "platform/console/console.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,9 +9,17 @@
 namespace marrowick {
 namespace {
 
+constexpr std::size_t maxLines = 1000;
 constexpr std::size_t linesPerPage = 10;
+constexpr const char* prompt = "> ";
 
 }  // namespace
+
+std::optional<ConsoleView> Console::view() const {
+  if (!open_) return std::nullopt;
+  return ConsoleView{
+      {lines_.begin(), lines_.end() - scrolledBack_}, prompt + input_.withCursor(), offsetY_};
+}
 
 void Console::add(std::string_view text) {
   keep(text);
@@ -51,7 +59,7 @@ void Console::submit() {
   if (history_.empty() || history_.back() != line) history_.push_back(line);
   recall(history_.size());
   scrolledBack_ = 0;
-  keep("> " + line);
+  keep(prompt + line);
   onLine(line);
 }
 

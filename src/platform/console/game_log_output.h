@@ -7,13 +7,11 @@
 namespace marrowick {
 
 class Console;
-class ErrorLine;
 class LogFile;
 
 class GameLogOutput final : public LogOutput {
  public:
-  GameLogOutput(LogFile& file, Console& console, ErrorLine& errorLine)
-      : file_(file), console_(console), errorLine_(errorLine) {}
+  GameLogOutput(LogFile& file, Console& console) : file_(file), console_(console) {}
 
   void writeLine(std::string_view line) override;
   void showError(ErrorLevel level, std::string_view message) override;
@@ -21,7 +19,6 @@ class GameLogOutput final : public LogOutput {
  private:
   LogFile& file_;
   Console& console_;
-  ErrorLine& errorLine_;
 };
 
 }  // namespace marrowick
