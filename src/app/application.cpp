@@ -15,6 +15,9 @@ Application::Application(ApplicationOptions options)
       logFile_(files_),
       window_(files_, readPlatformSettings(files_).window),
       random_(options_.seed) {
+  if (options_.needsDisplay && !window_->isOnADisplay()) {
+    throw std::runtime_error("There is no display. To run without one, set SDL_VIDEODRIVER=dummy.");
+  }
   start();
 }
 

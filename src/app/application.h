@@ -26,6 +26,7 @@ struct ApplicationOptions {
   std::filesystem::path userDirectory;
   std::uint64_t seed = 0;
   bool touchUI = true;
+  bool needsDisplay = false;
   Audio::Output audio = Audio::Output::device;
   Desktop desktop;
   /// Is told of all that the console prints.

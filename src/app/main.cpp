@@ -22,10 +22,12 @@ void play(const std::vector<std::string>& consoleLines) {
   const auto printOutput = [&](std::string_view line) {
     if (!consoleLines.empty() && (hasStarted || line.starts_with("ERROR:"))) printLine(line);
   };
-  Application application({.dataDirectory = requireDataDirectory(),
-                           .userDirectory = findUserDirectory(),
-                           .seed = std::random_device()(),
-                           .onConsoleOutput = printOutput});
+  Application application(
+      {.dataDirectory = requireDataDirectory(),
+       .userDirectory = findUserDirectory(),
+       .seed = std::random_device()(),
+       .needsDisplay = consoleLines.empty() && !environmentVariable("SDL_VIDEODRIVER"),
+       .onConsoleOutput = printOutput});
   hasStarted = true;
   for (const std::string& line : consoleLines) application.enterConsoleLine(line);
   application.run();

@@ -124,6 +124,11 @@ Point Window::toPixels(Point mousePosition) const {
   return {mousePosition.x * pixels.w / counted.w, mousePosition.y * pixels.h / counted.h};
 }
 
+bool Window::isOnADisplay() const {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver != "offscreen" && driver != "dummy";
+}
+
 void Window::minimise() {
   SDL_MinimizeWindow(state_->window.get());
 }

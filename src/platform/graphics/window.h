@@ -46,6 +46,9 @@ class Window {
   PixelSize size() const;
   Point toPixels(Point mousePosition) const;
 
+  /// Where SDL finds no display, it makes do with a window that nobody can see.
+  bool isOnADisplay() const;
+
   void minimise();
   bool isMinimised() const;
 
