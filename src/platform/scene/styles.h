@@ -23,6 +23,12 @@ inline const ImageOptions topLeft{.horizontal = Anchor::start, .vertical = Ancho
 enum class Align { left = -1, centre = 0, right = 1 };
 enum class VerticalAlign { top = -1, middle = 0, bottom = 1 };
 
+/// How much of the room to spare lies before something that is aligned so: none, half or all.
+template <class Alignment>
+constexpr double shareBefore(Alignment alignment) {
+  return (static_cast<int>(alignment) + 1) / 2.0;
+}
+
 /// To fade or tint a text, colour the child actor that shows it.
 struct TextColor {
   int r = 255;
