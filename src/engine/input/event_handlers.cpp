@@ -50,11 +50,16 @@ void setExtra(PointerEvent& event, const Value& extra) {
 
 }  // namespace
 
+EXPOSE(Event, enumTable<Event>());
 EXPOSE(EventHandlers, eventHandlers());
 
 bool EventHandler::operator()(const PointerEvent& event) const {
   const auto kept = function_;
-  return kept && kept(event);
+  return kept && (*kept)(event);
+}
+
+void EventHandler::keep(Call call) {
+  if (call) function_ = std::make_shared<const Call>(std::move(call));
 }
 
 Value Convert<EventHandler>::to(const EventHandler& handler) {

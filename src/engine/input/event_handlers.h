@@ -12,6 +12,7 @@
 #include <concepts>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -52,12 +53,12 @@ class EventHandler {
     if constexpr (!std::invocable<Callable&, const PointerEvent&>) {
       *this = EventHandler([callable](const PointerEvent&) mutable { return callable(); });
     } else if constexpr (std::is_void_v<std::invoke_result_t<Callable&, const PointerEvent&>>) {
-      function_ = [callable](const PointerEvent& event) mutable {
+      keep([callable](const PointerEvent& event) mutable {
         callable(event);
         return true;
-      };
+      });
     } else {
-      function_ = std::move(callable);
+      keep(std::move(callable));
     }
   }
 
@@ -67,7 +68,11 @@ class EventHandler {
   bool operator()(const PointerEvent& event) const;
 
  private:
-  std::function<bool(const PointerEvent&)> function_;
+  using Call = std::function<bool(const PointerEvent&)>;
+
+  void keep(Call call);
+
+  std::shared_ptr<const Call> function_;
 };
 
 template <>

@@ -21,7 +21,11 @@ struct LentKeyHandler final : Function {
 }  // namespace
 
 void KeyHandler::operator()(KeyAction action) const {
-  if (const PlainHandler kept = function_) kept(action);
+  if (const auto kept = function_) (*kept)(action);
+}
+
+void KeyHandler::keep(Call call) {
+  if (call) function_ = std::make_shared<const Call>(std::move(call));
 }
 
 Value Convert<KeyHandler>::to(const KeyHandler& handler) {

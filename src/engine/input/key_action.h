@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/scripting/described.h"
@@ -54,8 +55,9 @@ class KeyHandler {
 
   template <class Callable>
   requires(!std::same_as<Callable, KeyHandler> && std::invocable<Callable&, KeyAction>)
-      KeyHandler(Callable callable)
-      : function_(std::move(callable)) {}
+      KeyHandler(Callable callable) {
+    keep(std::move(callable));
+  }
 
   /// The handler of a screen that a swipe may scroll.
   static KeyHandler ofScrollableScreen(KeyHandler handler) {
@@ -70,7 +72,11 @@ class KeyHandler {
   void operator()(KeyAction action) const;
 
  private:
-  std::function<void(KeyAction)> function_;
+  using Call = std::function<void(KeyAction)>;
+
+  void keep(Call call);
+
+  std::shared_ptr<const Call> function_;
   bool scrollable_ = false;
 };
 
