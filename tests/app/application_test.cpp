@@ -4,6 +4,7 @@
 #include "engine/services/mods.h"
 #include "engine/storage/storage.h"
 #include "game_support/input_events.h"
+#include "platform/graphics/bitmap.h"
 #include "support/temporary_directory.h"
 
 namespace marrowick {
@@ -69,6 +70,21 @@ TEST_F(Running, AModRunsInTheConsolesScriptState) {
   ASSERT_TRUE(rkModLoad(0).ok);
   EXPECT_EQ(engine().secondsPerMove, 7);
   EXPECT_THAT(console("fromMod"), HasSubstr("here"));
+}
+
+TEST_F(Running, WhatIsClickedByItsTextIsWhereItIsDrawn) {
+  const ActorId button = addButton("a", {-600, 300});
+  rkSetText(button, "main.ttf", "[color:#ff0000]Play", {.wrapWidth = 1900});
+  const ActorId label = rkCreateActor(rkGetParent(addButton("b", {0, -300})), "label");
+  rkSetText(label, "main.ttf", "Back", {.wrapWidth = 1900});
+  resize({1024, 768});
+  click("Play");
+  click("Back");
+  EXPECT_THAT(takeNotes(), testing::IsSupersetOf({"click a", "click b"}));
+
+  const auto file = userDirectory().path() / "screen.png";
+  screenshot(file);
+  EXPECT_EQ(readPngSize(file), (PixelSize{1024, 768}));
 }
 
 using TheConsole = StageFixture;

@@ -19,7 +19,7 @@ constexpr std::size_t longestLine = 2000;  // In bytes.
 
 constexpr Color errorBack{120, 16, 16, 225};
 constexpr Color consoleBack{10, 16, 20, 235};
-constexpr Color consoleInputBack{35, 64, 71};
+constexpr Color consoleInputBack{24, 40, 48};
 constexpr Color consoleText{215, 220, 220};
 constexpr Color frameRateBack = black.withAlpha(170);
 constexpr Color progressBack{35, 64, 71};
@@ -68,20 +68,27 @@ class Overlays::Painter {
     text.addSprites(Transform::placing(position * scale_, scale_), white, sprites_);
   }
 
-  /// A strip across the window that ends at `bottom`. Answers where it starts.
-  double band(std::string_view text, double bottom, Color back) {
-    const auto block = layOut(text);
-    const double top = bottom - block->size.h - margin;
-    box({0, top, size_.w, bottom - top}, back);
-    write(*block, {margin, top + margin / 2});
-    return top;
+  /// A strip across the window. Answers where it ends.
+  double band(const TextBlock& text, double top, Color back) {
+    const double height = text.size.h + margin;
+    box({0, top, size_.w, height}, back);
+    write(text, {margin, top + margin / 2});
+    return top + height;
+  }
+
+  void errors() {
+    double top = 0;
+    for (const std::string& error : overlays_.errors_) top = band(*layOut(error), top, errorBack);
   }
 
   void console(const ConsoleView& view) {
     constexpr double heightShare = 0.8;
     const double bottom = size_.h * heightShare + view.offsetY;
     box({0, 0, size_.w, bottom}, consoleBack);
-    double y = band(view.input, bottom, consoleInputBack) - margin / 2;
+    const auto input = layOut(view.input);
+    const double inputTop = bottom - input->size.h - margin;
+    band(*input, inputTop, consoleInputBack);
+    double y = inputTop - margin / 2;
     for (auto line = view.lines.rbegin(); line != view.lines.rend() && y > 0; ++line) {
       const auto block = layOut(*line, consoleText);
       y -= block->size.h;
@@ -126,13 +133,10 @@ void Overlays::countFrame(double seconds) {
 
 void Overlays::addTo(Frame& frame, Size window) const {
   Painter painter(*this, frame, window);
-  double bottom = painter.size().h;
-  for (auto error = errors_.rbegin(); error != errors_.rend(); ++error) {
-    bottom = painter.band(*error, bottom, errorBack);
-  }
   if (const std::optional<ConsoleView> view = console ? console() : std::nullopt) {
     painter.console(*view);
   }
+  painter.errors();
   if (showFrameRate_) painter.frameRate(frameRate_);
 }
 
