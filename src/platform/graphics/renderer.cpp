@@ -41,14 +41,14 @@ bool covers(const Sprite& sprite, Size window) {
 
 /// A sprite that is within a pixel of its texture's size is laid exactly on the window's pixels,
 /// which keeps it sharp.
-Transform snapped(const Sprite& sprite, PixelSize texture) {
+std::optional<Transform> snapped(const Sprite& sprite, PixelSize texture) {
   const Transform& transform = sprite.transform;
   const Size size = sprite.graphic->size();
   if (!transform.isUpright() || std::abs(transform.xAxis.x * size.w - texture.w) > 1 ||
       std::abs(transform.yAxis.y * size.h - texture.h) > 1) {
-    return transform;
+    return std::nullopt;
   }
-  return {{texture.w / size.w, 0},
+  return Transform{{texture.w / size.w, 0},
           {0, texture.h / size.h},
           {std::round(transform.origin.x), std::round(transform.origin.y)}};
 }
@@ -82,6 +82,8 @@ void Renderer::draw(const Frame& frame) {
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, opaque);
     SDL_RenderClear(renderer_.get());
     sprite = frame.sprites.begin();
+  } else {
+    drawBackdrop(*sprite++);
   }
   for (; sprite != frame.sprites.end(); ++sprite) {
     if (isInView(*sprite, window)) draw(*sprite);
@@ -110,9 +112,20 @@ Sprites::const_iterator Renderer::findBackdrop(const Sprites& sprites, Size wind
   return sprites.end();
 }
 
+void Renderer::drawBackdrop(const Sprite& sprite) {
+  // Without a graphics card, filtering a whole window's worth of pixels for nothing is felt.
+  const Texture& texture = textures_.textureFor(sprite);
+  if (snapped(sprite, texture.size)) {
+    SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeNearest);
+  }
+  draw(sprite);
+  SDL_RenderFlush(renderer_.get());
+  SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+}
+
 void Renderer::draw(const Sprite& sprite) {
   const Texture& texture = textures_.textureFor(sprite);
-  const Transform transform = snapped(sprite, texture.size);
+  const Transform transform = snapped(sprite, texture.size).value_or(sprite.transform);
   const Size size = sprite.graphic->size();
   const SDL_Color color = vertexColor(sprite.tint, texture.premultiplied);
   const auto vertex = [&](double across, double down) {

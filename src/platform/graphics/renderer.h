@@ -23,6 +23,7 @@ class Renderer {
  private:
   /// The last sprite that hides everything beneath it, or else the end.
   Sprites::const_iterator findBackdrop(const Sprites& sprites, Size window);
+  void drawBackdrop(const Sprite& sprite);
   void draw(const Sprite& sprite);
 
   SdlHandle<SDL_Renderer> renderer_;

@@ -51,6 +51,8 @@ struct Sprite {
   Rectangle source;     ///< The part of the graphic that is shown.
   Transform transform;  ///< From the graphic's own space.
   Color tint;
+
+  bool operator==(const Sprite&) const = default;
 };
 
 using Sprites = std::vector<Sprite>;
@@ -63,6 +65,8 @@ Sprite stretchedSprite(SharedGraphic graphic, Rectangle source, Rectangle target
 struct Frame {
   Color background = black;
   Sprites sprites;
+
+  bool operator==(const Frame&) const = default;
 };
 
 }  // namespace marrowick

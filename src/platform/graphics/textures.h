@@ -27,8 +27,6 @@ class Textures {
   const Texture& textureFor(const Sprite& sprite);
   void clear();
 
-  std::size_t bytes() const { return bytes_; }
-
  private:
   struct Entry {
     /// Also keeps another graphic from taking its address.

@@ -12,6 +12,8 @@ struct Transform {
   Point yAxis{0, 1};
   Point origin;
 
+  bool operator==(const Transform&) const = default;
+
   /// Scales, then turns clockwise, then moves.
   static Transform placing(Point position, Scale scale = 1, double degrees = 0);
 

@@ -30,6 +30,28 @@ struct VideoSystem {
   VideoSystem& operator=(const VideoSystem&) = delete;
 };
 
+/// While the player thinks, nothing moves, and drawing it all again would only drain the battery.
+class Stillness {
+ public:
+  bool maySkip(const Frame& frame, PixelSize size) {
+    if (frame != frame_ || size != size_) {
+      frame_ = frame;
+      size_ = size;
+      repeats_ = 0;
+    }
+    // The frames that are still drawn mend a window that something else had covered.
+    return ++repeats_ > repeatsUntilStill && repeats_ % framesPerRedraw != 0;
+  }
+
+ private:
+  static constexpr std::uint64_t repeatsUntilStill = 30;
+  static constexpr std::uint64_t framesPerRedraw = 10;
+
+  Frame frame_;
+  PixelSize size_;
+  std::uint64_t repeats_ = 0;
+};
+
 PixelSize allowedSize(PixelSize size) {
   return {std::clamp(size.w, smallestWindow.w, largestWindow.w),
           std::clamp(size.h, smallestWindow.h, largestWindow.h)};
@@ -83,6 +105,7 @@ struct Window::State {
   VideoSystem video;
   SdlHandle<SDL_Window> window;
   Renderer renderer;
+  Stillness stillness;
   SharedGraphic pointerPicture;
   SdlHandle<SDL_Cursor> pointer;
 };
@@ -144,7 +167,7 @@ int Window::refreshRate() const {
 }
 
 void Window::show(const Frame& frame) {
-  if (isMinimised()) return;
+  if (isMinimised() || state_->stillness.maySkip(frame, size())) return;
   state_->renderer.draw(frame);
   state_->renderer.present();
 }

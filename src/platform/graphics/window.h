@@ -55,6 +55,7 @@ class Window {
   /// Not every driver waits for the display, so the frame loop holds itself to this rate.
   int refreshRate() const;
 
+  /// A frame that has stood still for a while is drawn only a few times a second.
   void show(const Frame& frame);
   /// Draws the frame without showing it.
   Bitmap capture(const Frame& frame);
