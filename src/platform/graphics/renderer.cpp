@@ -49,8 +49,8 @@ std::optional<Transform> snapped(const Sprite& sprite, PixelSize texture) {
     return std::nullopt;
   }
   return Transform{{texture.w / size.w, 0},
-          {0, texture.h / size.h},
-          {std::round(transform.origin.x), std::round(transform.origin.y)}};
+                   {0, texture.h / size.h},
+                   {std::round(transform.origin.x), std::round(transform.origin.y)}};
 }
 
 SDL_Color vertexColor(Color tint, bool premultiplied) {
