@@ -1,7 +1,7 @@
 #include "platform/scene/timeline.h"
 
 #include "platform/scene/scene.h"
-#include "support/core_fixture.h"
+#include "support/files_fixture.h"
 
 namespace marrowick {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class TimelineTest : public CoreFixture {
+class TimelineTest : public FilesFixture {
  protected:
   TimelineTest() {
     timeline.allowLongRunning(true);
@@ -27,7 +27,7 @@ class TimelineTest : public CoreFixture {
     timeline.targetMain(noActor);
   }
 
-  Scene scene;
+  Scene scene{*files};
   Timeline timeline{scene};
   ActorId ball = scene.createActor(scene.root(), "ball");
   std::vector<int> marks;
