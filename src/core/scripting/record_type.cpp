@@ -153,6 +153,12 @@ std::int64_t EnumNames::fromValue(const Value& value) const {
   value.refuse(choices);
 }
 
+std::vector<std::string> EnumNames::allNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, number] : entries) names.push_back(name);
+  return names;
+}
+
 Value EnumNames::toTable() const {
   const auto table = std::make_shared<PlainTable>();
   for (const auto& [name, number] : entries) table->set(name, toValue(number));

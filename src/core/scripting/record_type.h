@@ -63,6 +63,7 @@ struct EnumNames {
   std::int64_t fromValue(const Value& value) const;
   /// A table from each name to its value.
   Value toTable() const;
+  std::vector<std::string> allNames() const;
 };
 
 }  // namespace marrowick

@@ -30,8 +30,8 @@ struct Alerting : Shared<Alerting> {
   bool isCard(const Card& other) const { return &card == &other; }
   bool isOwner(const Participant& side) const { return &actor == &side; }
   Participant& opponent() const { return getOtherActor(game, actor); }
-  /// The owner and the notified card.
-  Cause cause() const { return {actor, card}; }
+  /// The owner, and the notified card if there is one.
+  Cause cause() const { return isCard(actor) ? Cause(actor) : Cause(actor, card); }
 };
 
 using AlertingPtr = std::shared_ptr<Alerting>;

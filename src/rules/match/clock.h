@@ -17,6 +17,7 @@ struct GameClock {
   int secondsPassed = 0;
 
   int regulationSeconds() const { return minutesToPlay * secondsPerMinute; }
+  int quarterSeconds() const { return regulationSeconds() / quartersInGame; }
   /// Negative in overtime.
   int regulationSecondsLeft() const { return regulationSeconds() - secondsPassed; }
 };
