@@ -49,6 +49,8 @@ struct Competition {
 
   bool hasLeague() const { return season != LeagueStage::none; }
   bool isFullSeason() const { return season == LeagueStage::twice; }
+  /// Whether some round takes more than one game.
+  bool hasSeries() const;
   int roundsPlayed() const;
   Index firstRound() const;
   int playoffSpots() const { return 1 << roundsPlayed(); }

@@ -32,7 +32,4 @@ constexpr Point cardCorner(Point centre) {
   return {centre.x - cardSize.w / 2, centre.y - cardSize.h / 2};
 }
 
-/// "C", "PF", "SF", "SG" or "PG", and "T" for the team.
-std::string getPositionString(int position);
-
 }  // namespace marrowick

@@ -1,0 +1,79 @@
+#include "season/season.h"
+
+#include "core/installed.h"
+#include "core/scripting/moddable.h"
+
+namespace marrowick {
+namespace {
+
+TeamPtr createTestTeam(std::string name, TeamControl control) {
+  const auto team = std::make_shared<Team>();
+  team->name = std::move(name);
+  team->selected = control;
+  team->players = {"Center", "Power forward", "Small forward", "Shooting Guard", "Point guard"};
+  return team;
+}
+
+}  // namespace
+
+Season& season() {
+  return current<Season>();
+}
+
+EXPOSE(Season, season());
+
+Season createTestSeason() {
+  Season test{
+      .region = {.id = "NA", .name = "North America"},
+      .competition = {.index = CompetitionKind::fullSeason,
+                      .title = "Test Season",
+                      .pic = "ui/cup",
+                      .season = LeagueStage::twice,
+                      .rounds = {0, 0, 1, 1},
+                      .len = 12,
+                      .teams = 10},
+      .level = {.name = *getLevelName(1), .stamina = 3, .draw = 5},
+      .teams = {createTestTeam("New York", TeamControl::human)},
+      .fixtures = {{.games = {createMatchup(0, 1), createMatchup(1, 0), createMatchup(1, 0)},
+                    .title = "1 / 20"}},
+  };
+  for (const char* name : {"Los Angeles", "Boston", "Miami", "Detroit", "Chicago"}) {
+    test.teams.push_back(createTestTeam(name, TeamControl::computer));
+  }
+  return test;
+}
+
+bool isPlayoff() {
+  MODDABLE(isPlayoff);
+  const Competition& competition = season().competition;
+  return !competition.hasLeague() && competition.hasSeries();
+}
+
+int getNumberOfPlayoffSpots() {
+  MODDABLE(getNumberOfPlayoffSpots);
+  return season().competition.playoffSpots();
+}
+
+std::vector<Index> getHumanTeams() {
+  std::vector<Index> humans;
+  for (Index team; team < season().teams.size(); ++team) {
+    if (season().isHuman(team)) humans.push_back(team);
+  }
+  return humans;
+}
+
+void describe(Fields<Season>& fields) {
+  fields.add("region", &Season::region);
+  fields.add("competition", &Season::competition);
+  fields.add("level", &Season::level);
+  fields.add("teams", &Season::teams);
+  fields.add("fixtures", &Season::fixtures);
+  fields.add("currentFixture", &Season::currentFixture);
+  fields.add("currentRound", &Season::currentRound);
+  fields.add("currentMatch", &Season::currentMatch, Saved::no);
+  fields.add("cardsPlayed", &Season::cardsPlayed);
+  fields.add("trackedStatTab", &Season::trackedStatTab);
+  fields.allowExtras(&Season::extras);
+}
+
+}  // namespace marrowick
