@@ -99,9 +99,9 @@ TEST_F(AudioTest, ACheerSubsidesUnlessItIsShort) {
   addSound("sfx/short.wav", 300);
   const SoundChannel cheer = rkPlaySample(AudioTrack::crowd, "long.wav").value();
   EXPECT_EQ(rnGetSoundVolumeAt(cheer, 300), 100);
-  EXPECT_NEAR(rnGetSoundVolumeAt(cheer, 1000), 60, 1);
   EXPECT_EQ(rnGetSoundVolumeAt(cheer, 1700), 20);
   EXPECT_EQ(rnGetSoundVolumeAt(rkPlaySample(AudioTrack::crowd, "short.wav").value(), 200), 100);
+  EXPECT_EQ(loudnessAfter(1), 60);
 }
 
 TEST_F(AudioTest, LoopsCrossFadeEvenInTheMiddleOfAFade) {

@@ -118,8 +118,8 @@ std::vector<std::string> Audio::playing() const {
 const SoundFile* Audio::load(std::string_view name) {
   const auto [entry, isNew] = loaded_.try_emplace(std::string(name));
   if (isNew) {
-    std::optional<std::string> content = files_.read(Directory::data, "audio/" + entry->first);
-    if (content) entry->second = SoundFile::parse(std::move(*content));
+    const auto path = files_.find(Directory::data, "audio/" + entry->first);
+    if (path) entry->second = SoundFile::inspect(*path);
     if (!entry->second) rkLog("ERROR: Cannot load sound", name);
   }
   return entry->second.get();

@@ -58,7 +58,7 @@ class Audio {
   /// cannot be read, or when `maxDuplicates` copies of it are playing.
   StartedSound play(AudioTrack track, std::string_view name, int times = 1,
                     std::optional<int> maxDuplicates = {});
-  /// Reads the file now, so that playing it need not wait for the disk.
+  /// Finds and checks the file now, instead of when it is first played.
   void preload(std::string_view name);
 
   /// Sets a key frame, in place of any that come later.

@@ -1,12 +1,13 @@
-// A sound in memory, as compact as it came from the disk. Each playing of it has a decoder of its
-// own, which the audio thread draws on a few milliseconds at a time.
+// A sound on the disk. Opening one reads no more than its header. Each playing of it has a decoder
+// of its own, which the audio thread draws on a few milliseconds at a time, so that no frame waits
+// for a sound and no music sits in memory.
 
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
-#include <string>
 
 namespace marrowick {
 
@@ -30,8 +31,8 @@ class SoundFile {
  public:
   virtual ~SoundFile() = default;
 
-  /// Null unless `content` is a WAV or MP3 file with something in it.
-  static std::unique_ptr<SoundFile> parse(std::string content);
+  /// Null unless it is a WAV or MP3 file with something in it.
+  static std::unique_ptr<SoundFile> inspect(const std::filesystem::path& path);
 
   virtual std::int64_t sampleCount() const = 0;
   /// The decoder must not outlive this.
