@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Measures the baked audio: nothing is missing, silent, clipped or uneven, and the loops join.
 
-Files are decoded by SDL2_mixer, so that what is measured is what the game will play.
+Music is decoded by libmpg123, as in the game, so that what is measured is what will be played.
 """
 
 import argparse
 import ctypes
 import ctypes.util
 import math
-import os
 import sys
+import wave
 from array import array
 from pathlib import Path
 
@@ -19,32 +19,38 @@ import sound.recipes
 from tools.audio import RATE, average_level, loudest_level, samples_in, split
 
 FULL_SCALE = 32768
-AUDIO_S16 = 0x8010
+MPG123_ENC_SIGNED_16 = 0xD0
 EFFECT_LEVELS = (-30, -9)  # of the loudest moment, in decibels
 CHEER_LEVELS = (-18, -13)
 LOOP_LEVELS = (-21, -17)  # on average
 
 
-class Chunk(ctypes.Structure):
-    _fields_ = [("allocated", ctypes.c_int), ("data", ctypes.c_void_p), ("size", ctypes.c_uint32)]
+def decode_mp3(path):
+    """The 16-bit stereo samples, as bytes."""
+    library = ctypes.CDLL(ctypes.util.find_library("mpg123"))
+    library.mpg123_new.restype = ctypes.c_void_p
+    decoder = ctypes.c_void_p(library.mpg123_new(None, None))
+    library.mpg123_open_fixed(decoder, bytes(path), 2, MPG123_ENC_SIGNED_16)
+    block, size, blocks = ctypes.create_string_buffer(1 << 20), ctypes.c_size_t(1), []
+    while size.value:
+        library.mpg123_read(decoder, block, ctypes.c_size_t(len(block)), ctypes.byref(size))
+        blocks.append(block.raw[:size.value])
+    library.mpg123_delete(decoder)
+    return b"".join(blocks)
 
 
-class Decoder:
-    def __init__(self):
-        os.environ["SDL_AUDIODRIVER"] = "dummy"
-        self._mixer = ctypes.CDLL(ctypes.util.find_library("SDL2_mixer-2.0"))
-        self._mixer.Mix_LoadWAV.restype = ctypes.POINTER(Chunk)
-        if self._mixer.Mix_OpenAudioDevice(RATE, AUDIO_S16, 2, 1024, None, 0) != 0:
-            sys.exit("SDL2_mixer did not start")
-
-    def channels(self, path):
-        """The two channels as 16-bit samples, or None when the file cannot be played."""
-        chunk = self._mixer.Mix_LoadWAV(bytes(path))
-        if not chunk:
-            return None
-        samples = array("h", ctypes.string_at(chunk.contents.data, chunk.contents.size))
-        self._mixer.Mix_FreeChunk(chunk)
-        return split(samples, 2)
+def read_channels(path):
+    """Each channel as 16-bit samples, or None when the file is missing or of another format."""
+    if not path.is_file():
+        return None
+    if path.suffix == ".mp3":
+        samples, count = decode_mp3(path), 2
+    else:
+        with wave.open(str(path)) as file:
+            if (file.getframerate(), file.getsampwidth()) != (RATE, 2):
+                return None
+            samples, count = file.readframes(file.getnframes()), file.getnchannels()
+    return split(array("h", samples), count) if samples else None
 
 
 def decibels(level):
@@ -105,9 +111,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("directory", type=Path, help="a baked data directory")
     directory = parser.parse_args().directory
-    decoder, faults = Decoder(), []
+    faults = []
     for name, faults_of, expected in checks():
-        channels = decoder.channels(directory / name)
+        channels = read_channels(directory / name)
         found = faults_of(channels, expected) if channels else ["is missing or cannot be played"]
         faults += [f"{name} {fault}" for fault in found]
     if faults:
