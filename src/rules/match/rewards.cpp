@@ -41,7 +41,7 @@ void addRewards(Pile& pile, const RewardRequest& request, Drop dropScope, const 
   Pile candidates = shuffledCandidates(request, dropScope, team->deck, filter);
   if (cards().trailerCards) candidates = trailerCandidates();
 
-  int tierMax = request.tierMax;
+  int tierMax = std::min(request.tierMax, highestOfferedTier);
   const auto fits = [&](const Card& entry) {
     return entry.drop.tier >= request.tierMin && entry.drop.tier <= tierMax &&
            !(request.human && pile.findFirst(TFilter::isCard(entry)));
