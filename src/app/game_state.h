@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/game_navigator.h"
 #include "core/installed.h"
 #include "engine/scene/scaling.h"
+#include "rules/cards/cards.h"
+#include "rules/match/game.h"
+#include "widgets/widget_state.h"
 
 namespace marrowick {
 
@@ -9,6 +13,10 @@ namespace marrowick {
 /// are there when it is built, and start-up fills it afterwards.
 struct GameState {
   Installed<EdgeAnchors> edgeAnchors;
+  Installed<Cards> cards;
+  Installed<CurrentGame> game;
+  Installed<WidgetState> widgets;
+  Installed<Navigator, GameNavigator> navigator;
 };
 
 }  // namespace marrowick

@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "catalogue/catalogue.h"
 #include "core/scripting/moddable.h"
 #include "engine/audio.h"
 #include "engine/console.h"
@@ -11,11 +12,12 @@
 #include "engine/scene/fonts.h"
 #include "engine/services/desktop.h"
 #include "engine/settings.h"
+#include "widgets/palette.h"
+#include "widgets/sounds.h"
+#include "widgets/widget_state.h"
 
 namespace marrowick {
 namespace {
-
-constexpr Color backgroundColor{35, 64, 71};
 
 /// Keeps the console above the on-screen keyboard.
 constexpr double consoleOffsetOnSteamDeck = -350;
@@ -25,10 +27,12 @@ void loadData() {
   loadFonts();
   loadControllerMappings();
   loadControllerSettings();
+  buildCatalogue();
 }
 
 void preloadMusic() {
-  constexpr std::string_view tracks[] = {"card_pick", "season", "defeat", "victory", "match"};
+  constexpr std::string_view tracks[] = {music::cardPick, music::season, music::defeat,
+                                         music::victory, music::match};
   constexpr std::string_view picture = "loading.png";
   constexpr int steps = 8;
   int step = 2;
@@ -37,13 +41,6 @@ void preloadMusic() {
     rkPreloadSound(track);
     rnShowProgressBar(++step, steps, picture);
   }
-}
-
-void startMenuMusic() {
-  constexpr int fadeInMs = 2000;
-  constexpr int fadeOutMs = 100;
-  constexpr double firstVolume = 90;
-  fadeInMusic("menu", fadeInMs, fadeOutMs, firstVolume);
 }
 
 void createOverlayLayers() {
@@ -68,14 +65,16 @@ void startGame() {
 
 bool initOnce() {
   MODDABLE(initOnce);
-  rkSetBackgroundColor(backgroundColor);
+  rkSetBackgroundColor(palette::menuBackground);
   registerKeywordImages();
   setPlatformDefaults(platforms().at(rkGetPlatform()));
   loadSettings();
-  startMenuMusic();
+  playMusic(musicCues::startUp);
+  if (!prepareCatalogue()) return false;
   loadKeyboardSettings();
   engine().screens.createRoots();
   createOverlayLayers();
+  createOverlays();
   setVisibleScreen(engine().screens[ScreenId::menu].actorID);
   return true;
 }
