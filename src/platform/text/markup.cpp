@@ -25,7 +25,7 @@ std::optional<Color> parseColor(std::string_view tag) {
   return Color{channel(16), channel(8), channel(0)};
 }
 
-/// Each of these two takes something from the front of `rest`. This one answers whether it did.
+/// Answers whether `rest` started with a known tag.
 bool takeTag(std::string_view& rest, const KeywordImages& keywords, MarkedText& marked) {
   if (!rest.starts_with('[')) return false;
   const std::size_t end = rest.find_first_of("[]", 1);

@@ -13,7 +13,7 @@ class Paragraphs {
  public:
   Paragraphs(PangoContext* context, MarkedText marked, const Font& font);
 
-  /// 0 breaks lines only where the text does. A word that is too long sticks out.
+  /// With 0, lines end only where the text says so. A word that is too long sticks out.
   void wrap(double width);
   /// From now on a word that is too long is broken.
   void breakLongWords();
