@@ -190,7 +190,7 @@ TEST_F(DrawingTest, TheErrorLineShowsWhatItsLevelAllowsUntilItIsCleared) {
     Frame frame = scene.frame();
     overlays.addTo(frame, window->size());
     screen = window->capture(frame);
-    return !shows(470, 268, background);
+    return !shows(470, 2, background);
   };
   overlays.setErrorLevel(0);
   overlays.showError(ErrorLevel::notice, "only a notice");
