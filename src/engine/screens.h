@@ -36,6 +36,9 @@ class Screens {
   /// Gives a screen its own kind of view, before start-up. `shown` is `toValue(view)`.
   void install(ScreenId screen, std::shared_ptr<ScreenView> view, Value shown);
 
+  /// The view as scripts see it.
+  const Value& shown(ScreenId screen) const { return entry(screen).shown; }
+
   template <class View>
   View& view(ScreenId screen) const {
     return static_cast<View&>((*this)[screen]);

@@ -109,6 +109,10 @@ class Fields {
   /// Lets mods keep fields of their own on the record. Without it an unknown field is an error.
   void allowExtras(Extras Record::*member) { type_.setExtras(stepTo(member)); }
 
+  /// The member may hold a record that this one's folder does not know. Scripts then find that
+  /// record's fields here as well.
+  void allowAnnex(Value Record::*member) { type_.setAnnex(stepTo(member)); }
+
   /// As an argument or a result, the record is its fields one after the other: a `Point` is x, y.
   /// Fields that a script leaves out keep their defaults.
   void spread() { type_.setSpread(); }

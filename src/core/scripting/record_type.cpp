@@ -68,9 +68,17 @@ Extras* RecordType::findExtras(void* record) const {
   return toExtras_ ? static_cast<Extras*>(toExtras_(record)) : nullptr;
 }
 
+Table* RecordType::findAnnex(void* record) const {
+  const auto* table = toAnnex_ ? static_cast<Value*>(toAnnex_(record))->getIf<TablePtr>() : nullptr;
+  return table ? table->get() : nullptr;
+}
+
 Value RecordType::get(const Place& place, const Value& key) const {
   const Place::Pin record = place.read();
   if (const Field* field = findField(key)) return viewField(*field, place);
+  if (const Table* annex = findAnnex(record.get())) {
+    if (Value annexed = annex->get(key); !annexed.isNil()) return annexed;
+  }
   const Extras* extras = findExtras(record.get());
   if (!extras || !key.getIf<std::string>()) return {};
   const auto found = extras->find(key.asString());
@@ -79,6 +87,9 @@ Value RecordType::get(const Place& place, const Value& key) const {
 
 void RecordType::set(void* record, const Value& key, const Value& value, Reading& reading) const {
   if (const Field* field = findField(key)) return assignField(*field, record, value, reading);
+  if (Table* annex = findAnnex(record); annex && !annex->get(key).isNil()) {
+    return annex->set(key, value);
+  }
   Extras* extras = findExtras(record);
   if (!extras) throw ScriptError("the record has no such field");
   if (value.isNil()) {
@@ -97,6 +108,11 @@ Values RecordType::keys(const Place& place, Audience audience) const {
   }
   if (const Extras* extras = findExtras(record.get())) {
     for (const auto& [name, value] : *extras) names.emplace_back(name);
+  }
+  if (const Table* annex = findAnnex(record.get()); annex && audience == Audience::script) {
+    for (const Value& name : annex->keys()) {
+      if (!findField(name)) names.push_back(name);
+    }
   }
   return names;
 }

@@ -28,6 +28,7 @@ class RecordType final : public TableType {
   void addFieldsOf(const RecordType& part, const Place::Step& toPart);
   void setBase(const RecordType& base, const Place::Step& toBase);
   void setExtras(Place::Step toExtras) { toExtras_ = std::move(toExtras); }
+  void setAnnex(Place::Step toAnnex) { toAnnex_ = std::move(toAnnex); }
   void setSpread() { spread_ = true; }
 
   Value get(const Place& place, const Value& key) const override;
@@ -45,11 +46,13 @@ class RecordType final : public TableType {
  private:
   const Field* findField(const Value& key) const;
   Extras* findExtras(void* record) const;
+  Table* findAnnex(void* record) const;
 
   std::vector<Field> fields_;
   const RecordType* base_ = nullptr;
   Place::Step toBase_;
   Place::Step toExtras_;
+  Place::Step toAnnex_;
   bool spread_ = false;
 };
 

@@ -24,6 +24,8 @@ struct Pile : std::vector<CardPtr> {
 
   std::optional<Index> find(const Card& card) const;
   bool holds(const Card& card) const { return find(card).has_value(); }
+  /// The left one of two; 0 in an empty pile.
+  Index middle() const { return empty() ? 0 : (size() - 1) / 2; }
   void add(Card& card);
   /// Answers whether it was there.
   bool remove(const Card& card);

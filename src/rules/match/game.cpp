@@ -119,6 +119,7 @@ void describe(Fields<Game>& fields) {
   fields.add("scheduleStaminaAnimationsOnMain", &Game::scheduleStaminaAnimationsOnMain);
   fields.add("blockDrawSfx", &Game::blockDrawSfx);
   fields.add("cheerSfxPeriod", &Game::cheerSfxPeriod);
+  fields.allowAnnex(&Game::screen);
   fields.allowExtras(&Game::extras);
 }
 

@@ -53,6 +53,7 @@ struct Game : Shared<Game> {
   bool scheduleStaminaAnimationsOnMain = false;  ///< While a new round's turn starts.
   bool blockDrawSfx = false;
   int cheerSfxPeriod = 0;  ///< The last period in which the crowd chanted.
+  Value screen;            ///< The record of what shows the match, for scripts alone.
   Extras extras;
 
   /// The human side whose turn it is, or was last.

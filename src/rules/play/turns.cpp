@@ -89,10 +89,6 @@ bool tryHumanPlay(Game& game, Participant& side, Card& card, Index index, bool i
                   });
 }
 
-Index middleOf(const Pile& hand) {
-  return hand.empty() ? 0 : (hand.size() - 1) / 2;
-}
-
 }  // namespace
 
 void play(Game& game, std::optional<Index> index, bool isKeyboard) {
@@ -142,7 +138,7 @@ void endPlayerTurn(Game& game, Participant& side, bool isKeyboard) {
   }
   if (!result.periodEnded) {
     Participant& next = game.sideToPlay();
-    matchView().handOffered(next, middleOf(next.hand), isKeyboard);
+    matchView().handOffered(next, next.hand.middle(), isKeyboard);
   }
   resetShotClock(game, false);
   matchView().actionEnded(true, result.gameIsOver);
