@@ -9,6 +9,7 @@
 
 #include "engine/screens.h"
 #include "match/hud/hud.h"
+#include "match/table/card_places.h"
 #include "rules/cards/pile.h"
 #include "widgets/button.h"
 
@@ -38,6 +39,8 @@ struct MatchScreen : ScreenView {
   std::set<ActorId> stackSfx;  ///< Those that still owe the sound of being put on a stack.
   /// Those whose text a queued step will redraw, wherever they have gone by then.
   std::map<ActorId, CardPtr> cardTracker;
+  std::map<ActorId, CardPlace>
+      lastPlaces;  ///< Of those that nothing but the layout has moved since.
 };
 
 MatchScreen& matchScreen();

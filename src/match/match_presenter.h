@@ -1,0 +1,76 @@
+// Turns what the rules report into animations and sounds on the match screen. It only directs: the
+// table, the indicators and the controls do the work.
+
+#pragma once
+
+#include "rules/match/match_view.h"
+
+namespace marrowick {
+
+class MatchPresenter final : public MatchView {
+ public:
+  void pileChanged(const Pile& pile, std::string_view context) override;
+  void cardStacked(Card& card) override;
+  void cardLeftTable(Card& card, const Pile& destination) override;
+  void drawingBegan() override;
+  void drawingEnded() override;
+  void drawPileRefilling(Participant& side) override;
+  void cardDrawn(Card& card, const Pile& source) override;
+  void cardCreated(Card& card, bool staysOnTable) override;
+  void cardRaised(Card& card) override;
+  void cardsLaidOut(CardLayout layout) override;
+
+  void cardsActivated(const Pile& row, double waitSeconds) override;
+  void costChanged(Card& card) override;
+  void descriptionChanged(Card& card, Showing showing) override;
+  void bumpBegan(Card& card) override;
+  void bumpEnded(Card& card) override;
+
+  void cardChosen() override;
+  void playAnnounced(Card& card) override;
+  void playRefused(Card& card) override;
+  void playBegan(Participant& side, Card& card) override;
+  void cardsMustBePicked(const std::shared_ptr<CardPick>& pick) override;
+  void clockRan(int firstSecond, int lastSecond) override;
+  void playEnded(Card& card, bool isStacked) override;
+  void handPlaceVacated(Participant& side, Index place, bool isKeyboard) override;
+  void timeRunningOut() override;
+
+  void shotTaken(Card& shot) override;
+  void shotAssisted(Card& pass, Card& shot) override;
+  void shotBlocked(Card& block, Card& shot) override;
+  void shotFouled(Card& foul, Card& shot) override;
+  void shotScored(Card& shot, Participant& side) override;
+  void cameraShaken(CameraShake shake) override;
+
+  void scoreChanged(Participant& side) override;
+  void foulsChanged(Participant& side) override;
+  void drawCountChanged(Participant& side) override;
+  void handSizeChanged(Participant& side) override;
+  void staminaChanged(Participant& side) override;
+  void staminaGained(Card& card, int amount) override;
+  void shotClockChanged(int plays, int secondsLeftInPeriod, Showing showing) override;
+
+  void turnAnnounced(Participant& side) override;
+  void sideToPlayChanged() override;
+  void roundChangeBegan() override;
+  void roundChangeEnded() override;
+  void handOffered(Participant& side, Index place, bool isKeyboard) override;
+  void autoPlayEndedPeriod(bool gameIsOver) override;
+  void periodEnded(bool gameIsOver, bool isKeyboard) override;
+  void actionEnded(bool isEndOfTurn, bool gameIsOver) override;
+
+  void soundCued(CueTrack track, std::string_view file, std::string_view blockVariable) override;
+  void forgetSounds() override;
+  bool hasPlayedSound() const override;
+  void achieved(std::string_view key) override;
+
+ private:
+  /// The timeline's mark from before the groups that let the play go on beside the clock.
+  std::optional<std::size_t> beforeClock_;
+};
+
+/// Redraws the text of the card in `cardTracker` that has this actor, if there is one.
+void setCardDescriptionDelayed(ActorId id);
+
+}  // namespace marrowick
