@@ -10,23 +10,31 @@ namespace {
 /// few are kept without allocating.
 class VisitedCards {
  public:
-  /// In a pile that has not changed, a card was visited as the `likelyPlace`-th.
-  bool holds(const Card* card, std::size_t likelyPlace) const {
-    if (likelyPlace < count_ && first_[likelyPlace] == card) return true;
-    const auto end = first_.begin() + count_;
-    return std::find(first_.begin(), end, card) != end ||
-           std::ranges::find(rest_, card) != rest_.end();
-  }
+  /// Answers false for a card that is among them already. `place` is where a scan from the start of
+  /// the pile has found it.
+  bool add(const Card* card, std::size_t place) {
+    // Until the pile changes, it holds the visited cards at its start, in the order of their
+    // visits.
+    if (isInOrder_ && place < count_ && first_[place] == card) return false;
+    isInOrder_ = isInOrder_ && place == count_ && count_ < first_.size();
+    if (!isInOrder_ && holds(card)) return false;
 
-  void add(const Card* card) {
     if (count_ < first_.size()) {
       first_[count_++] = card;
     } else {
       rest_.push_back(card);
     }
+    return true;
   }
 
  private:
+  bool holds(const Card* card) const {
+    const auto end = first_.begin() + count_;
+    return std::find(first_.begin(), end, card) != end ||
+           std::ranges::find(rest_, card) != rest_.end();
+  }
+
+  bool isInOrder_ = true;
   std::array<const Card*, 64> first_;
   std::size_t count_ = 0;
   std::vector<const Card*> rest_;
@@ -80,12 +88,11 @@ void processCards(const Pile& pile, const std::function<void(Index, Card&)>& vis
   MODDABLE(processCards, pile, visit, wanted);
   VisitedCards visited;
   for (std::size_t index = 0; index < pile.size();) {
-    if (visited.holds(pile[index].get(), index) || (wanted && !wanted(*pile[index]))) {
+    if (!visited.add(pile[index].get(), index) || (wanted && !wanted(*pile[index]))) {
       ++index;
       continue;
     }
     const CardPtr card = pile.at(index);
-    visited.add(card.get());
     visit(index, *card);
     index = 0;  // The visit may have put a card anywhere.
   }
