@@ -150,13 +150,11 @@ ButtonActors createTextButton(ActorId parent, std::string_view text, EventHandle
 
 ButtonActors createFlatButton(ActorId parent, Rectangle rect, Button btn) {
   btn.glowNP = whiteSquare;
-  btn.glowPadding = 0;
   return createButton(parent, rect, ninePatch(skins::flat, skins::flatCorner), btn);
 }
 
 ButtonActors createIconButton(ActorId parent, Point at, std::string_view image, Button btn) {
   btn.glowNP = whiteSquare;
-  btn.glowPadding = 0;
   btn.fixed = true;
   return createButton(parent, {at.x, at.y, iconButtonSide, iconButtonSide},
                       {.file = std::string(image)}, btn);

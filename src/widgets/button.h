@@ -69,7 +69,7 @@ struct Button {
   int shadow = dropShadow;
   Padding padding;
   std::string glowNP{softWhiteSquare};
-  double glowPadding = -14;  ///< What the glow has over the button's size.
+  double glowPadding = 0;  ///< What the glow has over the button's size.
   std::optional<double> glowPaddingX;
   std::optional<double> glowPaddingY;
   bool fixed = false;  ///< It stays put on a scrollable screen, and so clicks when pressed.

@@ -9,11 +9,15 @@ namespace {
 
 constexpr int opaque = 255;
 
-/// Where the driver cannot wait, SDL sleeps in its stead. That is better left to the frame loop.
-bool waitsForDisplay(SDL_Renderer& renderer) {
+bool isSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
-  if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return false;
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// Where the driver cannot wait, SDL sleeps in its stead. That is better left to the frame loop.
+bool waitsForDisplay(SDL_Renderer& renderer) {
+  if (isSoftware(renderer)) return false;
   return !SDL_GL_GetCurrentContext() || SDL_GL_GetSwapInterval() != 0;
 }
 
@@ -40,11 +44,12 @@ bool covers(const Sprite& sprite, Size window) {
 }
 
 /// A sprite that is within a pixel of its texture's size is laid exactly on the window's pixels,
-/// which keeps it sharp.
+/// which keeps it sharp. Not so a part of a picture, which would come away from its neighbours.
 std::optional<Transform> snapped(const Sprite& sprite, PixelSize texture) {
   const Transform& transform = sprite.transform;
   const Size size = sprite.graphic->size();
-  if (!transform.isUpright() || std::abs(transform.xAxis.x * size.w - texture.w) > 1 ||
+  if (sprite.source.size() != size || !transform.isUpright() ||
+      std::abs(transform.xAxis.x * size.w - texture.w) > 1 ||
       std::abs(transform.yAxis.y * size.h - texture.h) > 1) {
     return std::nullopt;
   }
@@ -128,9 +133,14 @@ void Renderer::draw(const Sprite& sprite) {
   const Transform transform = snapped(sprite, texture.size).value_or(sprite.transform);
   const Size size = sprite.graphic->size();
   const SDL_Color color = vertexColor(sprite.tint, texture.premultiplied);
+  // SDL's own renderer cuts a rectangle's place and size down separately, which would leave gaps
+  // between the parts of a nine-patch.
+  const bool onWholePixels = transform.isUpright() && isSoftware(*renderer_);
   const auto vertex = [&](double across, double down) {
     const Point point = sprite.source.position() + Point{across, down};
-    return SDL_Vertex{toSdl(transform(point)), color, toSdl({point.x / size.w, point.y / size.h})};
+    Point pixel = transform(point);
+    if (onWholePixels) pixel = {std::round(pixel.x), std::round(pixel.y)};
+    return SDL_Vertex{toSdl(pixel), color, toSdl({point.x / size.w, point.y / size.h})};
   };
   const auto [w, h] = sprite.source.size();
   const std::array corners{vertex(0, 0), vertex(w, 0), vertex(w, h), vertex(0, h)};

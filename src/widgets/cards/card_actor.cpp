@@ -21,7 +21,7 @@ namespace {
 
 // The fields of the frame's picture, from the card's centre.
 constexpr Rectangle artWindow{-134, -166, 268, 192};
-constexpr Rectangle nameBar{-70, -220, 210, 54};
+constexpr Rectangle nameBar{-72, -220, 206, 54};
 constexpr Rectangle typeBar{-134, 24, 268, 32};
 
 std::string_view frameImage(Origin origin) {

@@ -13,7 +13,7 @@ namespace {
 // The fields of the frame's picture, from the card's centre.
 constexpr Point costDisc{-115, -196.5};
 constexpr double costWidth = 46;
-constexpr Rectangle textPanel{-128, 56, 256, 152};
+constexpr Rectangle textPanel{-126, 56, 252, 152};
 
 Color costColor(int cost, int usual) {
   if (cost == usual) return black;

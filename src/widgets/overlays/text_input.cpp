@@ -33,7 +33,6 @@ ButtonActors createTextbox(ActorId layer) {
                                          .mouseInEvent = {},
                                          .glowNP = std::string(whiteSquare),
                                          .glowPaddingX = -70,
-                                         .glowPaddingY = 0,
                                          .fixed = true});
   rkSetColor(box.back, {9, 30, 50});
   return box;
