@@ -10,6 +10,7 @@
 #include "engine/scene/actors.h"
 #include "engine/scene/transitions.h"
 #include "rules/cards/card.h"
+#include "rules/cards/positions.h"
 #include "rules/match/sounds.h"
 #include "widgets/cards/card_labels.h"
 #include "widgets/glow.h"
