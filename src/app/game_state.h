@@ -5,6 +5,10 @@
 #include "engine/scene/scaling.h"
 #include "rules/cards/cards.h"
 #include "rules/match/game.h"
+#include "season/progress/achievements.h"
+#include "season/rewards/events.h"
+#include "season/season.h"
+#include "season/teams/teams_file.h"
 #include "widgets/widget_state.h"
 
 namespace marrowick {
@@ -15,6 +19,10 @@ struct GameState {
   Installed<EdgeAnchors> edgeAnchors;
   Installed<Cards> cards;
   Installed<CurrentGame> game;
+  Installed<Teams> teams;
+  Installed<Season> season;
+  Installed<RewardEvents> rewardEvents;
+  Installed<Achievements> achievements;
   Installed<WidgetState> widgets;
   Installed<Navigator, GameNavigator> navigator;
 };

@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/achievement_banner.h"
 #include "catalogue/catalogue.h"
 #include "core/scripting/moddable.h"
 #include "engine/audio.h"
@@ -12,6 +13,10 @@
 #include "engine/scene/fonts.h"
 #include "engine/services/desktop.h"
 #include "engine/settings.h"
+#include "season/progress/achievements.h"
+#include "season/rewards/events.h"
+#include "season/season.h"
+#include "season/teams/teams_file.h"
 #include "widgets/palette.h"
 #include "widgets/sounds.h"
 #include "widgets/widget_state.h"
@@ -28,6 +33,11 @@ void loadData() {
   loadControllerMappings();
   loadControllerSettings();
   buildCatalogue();
+  setAchievementNames();
+  achievements().announce = announceAchievement;
+  rewardEvents() = createRewardEvents();
+  loadTeams();
+  season() = createTestSeason();
 }
 
 void preloadMusic() {
