@@ -81,7 +81,6 @@ void describe(Fields<Engine>& fields) {
   fields.add("crowdLoopID", &Engine::crowdLoopID);
   fields.add("hasPlayedSoundThisTurn", &Engine::hasPlayedSoundThisTurn);
   fields.add("blockAssistSFX", &Engine::blockAssistSFX);
-  fields.add("blockDrawSfx", &Engine::blockDrawSfx);
   fields.add("periodOverMusic", &Engine::periodOverMusic);
   fields.add("saveSlot", &Engine::saveSlot);
   fields.add("saveSlotsChanged", &Engine::saveSlotsChanged);

@@ -78,7 +78,6 @@ struct Engine {
   std::optional<SoundLoop> crowdLoopID;
   bool hasPlayedSoundThisTurn = false;
   bool blockAssistSFX = false;
-  bool blockDrawSfx = false;
   std::string periodOverMusic;
 
   // The campaign and the menus.
