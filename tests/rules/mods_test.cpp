@@ -51,11 +51,10 @@ TEST_F(ModsTest, EditsOfAnEntryReachLaterClonesAndNeverTheOtherWayRound) {
 
 TEST_F(ModsTest, AFileHoldsACardsOwnValuesOnly) {
   const Values saved = global("Cards.two").asTable()->keys(Audience::file);
-  EXPECT_THAT(saved, testing::IsSupersetOf({"cardID", "cost", "params", "position", "gfx"}));
-  for (const char* name : {"cardType", "drop", "onCardPlay", "computeAI", "actorID"}) {
+  EXPECT_THAT(saved, testing::IsSupersetOf({"cardID", "cost", "params", "position"}));
+  for (const char* name : {"cardType", "drop", "gfx", "onCardPlay", "computeAI", "actorID"}) {
     EXPECT_THAT(saved, Not(Contains(name)));
   }
-  EXPECT_THAT(global("Cards.two.gfx").asTable()->keys(Audience::file), ElementsAre("file"));
 }
 
 TEST_F(ModsTest, ARegisteredCardPlaysAndMayKeepItsAlertingOverAPick) {

@@ -28,7 +28,6 @@ void describeSavedFields(Fields<Card>& fields) {
   fields.add("costToPlay", &Card::costToPlay);
   fields.add("ai", &Card::ai);
   fields.add("params", &Card::params);
-  fields.add("gfx", &Card::gfx);
   fields.add("burden", &Card::burden);
   fields.add("origin", &Card::origin);
   fields.add("position", &Card::position);
@@ -166,10 +165,10 @@ void describe(Enumerators<CostField>& costs) {
 
 void describe(Fields<CardArt>& fields) {
   fields.add("file", &CardArt::file);
-  fields.add("name", &CardArt::name, Saved::no);
-  fields.add("shotIsRight", &CardArt::shotIsRight, Saved::no);
-  fields.add("cut", &CardArt::cut, Saved::no);
-  fields.add("transparent", &CardArt::transparent, Saved::no);
+  fields.add("name", &CardArt::name);
+  fields.add("shotIsRight", &CardArt::shotIsRight);
+  fields.add("cut", &CardArt::cut);
+  fields.add("transparent", &CardArt::transparent);
 }
 
 void describe(Fields<OwnState>& fields) {
@@ -184,6 +183,7 @@ void describe(Fields<Card>& fields) {
   fields.add("cardType", &Card::cardType, Saved::no);
   fields.add("drop", &Card::drop, Saved::no);
   fields.add("positions", &Card::positions, Saved::no);
+  fields.add("gfx", &Card::gfx, Saved::no);
   fields.add("color", &Card::color, Saved::no);
   fields.add("targetType", &Card::targetType, Saved::no);
   fields.add("isPassiveEffect", &Card::isPassiveEffect, Saved::no);

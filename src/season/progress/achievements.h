@@ -20,7 +20,7 @@ struct AchievementEntry {
 
 using AchievementEntries = std::map<std::string, AchievementEntry, std::less<>>;
 
-/// It may outlive a restart of the game.
+/// After a restart, the file and the platform bring back what was won.
 struct Achievements {
   AchievementEntries all;
   bool hasSeenTutorial = false;

@@ -1,5 +1,5 @@
 // Saved campaigns. A file holds the whole `Season` under a header that a menu can show without
-// loading it. Saving and loading both reseed the generator, so that reloading changes no luck.
+// loading it. It also holds a seed for the generator, so that loading again brings no better luck.
 
 #pragma once
 

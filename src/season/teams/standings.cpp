@@ -60,7 +60,7 @@ void getTopPlayers(std::vector<TableRow>& rows, Stat prop) {
                  {team.name, CellAlign::left},
                  {static_cast<int>(team.selected), CellAlign::centre},
                  {getRankedName(player), CellAlign::left}};
-    for (const Stat stat : allStats) row.push_back({getStatValue(player.stats, stat)});
+    for (const Stat stat : allStats) row.emplace_back().value = getStatValue(player.stats, stat);
     rows.push_back(std::move(row));
   }
 }
