@@ -118,6 +118,14 @@ void onKeyDownMenu(KeyAction action) {
   if (isSideways && inputFocus() == focusBefore) stepFocusedToggle();
 }
 
+void showOnlyMenu(const MenuItem& node) {
+  findMenuItem(*mainMenuTree(), [](const MenuItem& item) {
+    if (item.panelID) rkSetVisible(item.panelID, false);
+    return false;
+  });
+  changePanel(*mainMenuTree(), node);
+}
+
 void focusFirstButton(const MenuItem& node, bool isKeyboard) {
   MODDABLE(focusFirstButton, node, isKeyboard);
   if (!node.items.empty()) setInputFocus(node.items.front()->button1, isKeyboard);

@@ -20,6 +20,9 @@ void onMenuGoToParent(const PointerEvent& event);
 void showParentMenu(ActorId actor);
 void onKeyDownMenu(KeyAction action);
 
+/// Shows the panel of one node of the main menu, and hides whichever was shown.
+void showOnlyMenu(const MenuItem& node);
+
 void focusFirstButton(const MenuItem& node, bool isKeyboard);
 
 /// Shows those of the node's items that belong to the main menu, or to the settings over a game.

@@ -1,0 +1,18 @@
+// The first screen. It is built once, and lies below the others while a campaign is played.
+
+#pragma once
+
+#include "widgets/menu/menu_item.h"
+
+namespace marrowick {
+
+/// Once, before start-up: gives the screen its view, and the engine what it asks of the menus.
+void installMenuScreen();
+
+void createMainMenu();
+MenuItemPtr getTeamEditorMenu();
+
+void onMenuAchievements(const PointerEvent& click);
+void onMenuQuit();
+
+}  // namespace marrowick

@@ -1,0 +1,22 @@
+// How the mods menus show a report: a text at the top of a panel, or a longer one below its rows.
+
+#pragma once
+
+#include <string_view>
+
+#include "widgets/label.h"
+
+namespace marrowick {
+
+inline constexpr double reportTop = -380;
+inline constexpr double reportWrap = 1800;
+
+/// Where the rows start under a text of this size at `reportTop`.
+constexpr double belowReport(Size text) {
+  return reportTop + text.h + 30;
+}
+
+/// Left-aligned lines, centred as a whole. Answers their size.
+Size setTextBlock(ActorId actor, std::string_view text, double top);
+
+}  // namespace marrowick

@@ -1,0 +1,41 @@
+#include "menus/web_links.h"
+
+#include <fmt/core.h>
+
+#include "core/log.h"
+#include "core/scripting/moddable.h"
+#include "engine/services/desktop.h"
+#include "engine/storage/text_files.h"
+#include "widgets/button.h"
+
+namespace marrowick {
+namespace {
+
+constexpr std::string_view linksFile = "wrenfold/links.txt";
+
+}  // namespace
+
+WebLink findWebLink(std::string_view name) {
+  for (const auto& fields : rkLoadCSV(Directory::data, linksFile, ",").rows) {
+    if (fields.size() == 3 && fields[0] == name) return {fields[1], fields[2]};
+  }
+  reportError(fmt::format("{} has no link \"{}\"", linksFile, name));
+  return {};
+}
+
+ActorId createLinkButton(int index, ActorId parent, std::string_view icon, std::string_view address,
+                         std::string_view title, std::string_view text, std::string_view digest) {
+  MODDABLE(createLinkButton, index, parent, icon, address, title, text, digest);
+  constexpr double side = 74;
+  constexpr double inset = 47;
+  constexpr double pitch = 80;
+  const WebLink link{std::string(address), std::string(digest)};
+  const Button button{.labelFont = std::string(fonts::teamName),
+                      .onClick = [link] { rkOpenWebsite(link.address, link.digest, true); },
+                      .tooltip = ButtonTooltip{std::string(title), std::string(text), 20},
+                      .glowPadding = 0};
+  const Image face{"icons/" + std::string(icon)};
+  return createButton(parent, {inset + index * pitch, inset, side, side}, face, button).id;
+}
+
+}  // namespace marrowick
