@@ -1,6 +1,20 @@
 #include "app/game_navigator.h"
 
+#include "core/log.h"
+#include "core/scripting/moddable.h"
+#include "menus/menu_entry.h"
+#include "menus/save_slots.h"
+
 namespace marrowick {
+namespace {
+
+void onMenuExitToMain(const PointerEvent& click) {
+  MODDABLE(onMenuExitToMain, click);
+  rnSetError(ErrorLevel::notice, "");
+  reopenMainMenu(click.isKeyboard);
+}
+
+}  // namespace
 
 void GameNavigator::openWorldScreen(bool, bool) {}
 
@@ -20,12 +34,20 @@ void GameNavigator::periodEnded(bool, bool) {}
 
 void GameNavigator::rewardScreenClosed(bool) {}
 
-void GameNavigator::loadCampaign(std::string_view) {}
+void GameNavigator::loadCampaign(std::string_view fileName) {
+  loadGameFromFile(fileName, {});
+}
 
-void GameNavigator::openSettings(bool) {}
+void GameNavigator::openSettings(bool isKeyboard) {
+  onClickLeftButtonSettings({.isKeyboard = isKeyboard});
+}
 
-void GameNavigator::backToMainMenu(ActorId, bool, bool) {}
+void GameNavigator::backToMainMenu(ActorId leaving, bool isKeyboard, bool skipButtonFocus) {
+  goBackToMainMenu(leaving, isKeyboard, skipButtonFocus);
+}
 
-void GameNavigator::exitToMainMenu(bool) {}
+void GameNavigator::exitToMainMenu(bool isKeyboard) {
+  onMenuExitToMain({.isKeyboard = isKeyboard});
+}
 
 }  // namespace marrowick

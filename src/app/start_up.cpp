@@ -13,10 +13,12 @@
 #include "engine/scene/fonts.h"
 #include "engine/services/desktop.h"
 #include "engine/settings.h"
+#include "menus/main_menu.h"
 #include "season/progress/achievements.h"
 #include "season/rewards/events.h"
 #include "season/season.h"
 #include "season/teams/teams_file.h"
+#include "widgets/menu/menu_actions.h"
 #include "widgets/palette.h"
 #include "widgets/sounds.h"
 #include "widgets/widget_state.h"
@@ -66,9 +68,12 @@ void createOverlayLayers() {
 
 void startGame() {
   MODDABLE_AS("main", startGame);
+  installMenuScreen();
   loadData();
   preloadMusic();
   if (!initOnce()) return;
+  createMainMenu();
+  keyboard().keyDown = onKeyDownMenu;
   setInputType(keyboardInputType);
   if (isRunningOnSteamDeck()) rkSetConsoleOffsetY(consoleOffsetOnSteamDeck);
 }

@@ -73,8 +73,9 @@ void createLinkIcons(const MenuItem& menu) {
   const ActorId layer = menuView().iconLayer = rkCreateActor(menu.panelID, "link icons");
   const WebLink site = findWebLink("maker");
   const WebLink invitation = findWebLink("community");
-  const ActorId maker = createLinkButton(0, layer, "pellav", site.address, makerName,
-                                         tr("Check out my other games", "video games"), site.digest);
+  const ActorId maker =
+      createLinkButton(0, layer, "pellav", site.address, makerName,
+                       tr("Check out my other games", "video games"), site.digest);
   const ActorId community =
       createLinkButton(1, layer, "discord", invitation.address, "Discord",
                        tr("Join the community of players", "gamers"), invitation.digest);
@@ -147,9 +148,9 @@ MenuItemPtr getTeamEditorMenu() {
                            .np = std::string(skins::red),
                            .group = 400}),
                  backItem()}});
-  return menuItem(
-      {.label = tr("Team Editor", "A tool to edit teams"),
-       .items = {menuItem({.label = tr("Edit teams"), .onClick = editTeams}), restore, backItem()}});
+  return menuItem({.label = tr("Team Editor", "A tool to edit teams"),
+                   .items = {menuItem({.label = tr("Edit teams"), .onClick = editTeams}), restore,
+                             backItem()}});
 }
 
 void onMenuAchievements(const PointerEvent& click) {

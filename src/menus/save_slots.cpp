@@ -36,7 +36,7 @@ MenuItemPtr slotItem(int slot, bool toDelete) {
 
 /// Leaves the list of slots once the next screen has covered it.
 void closeSlotListSoon(ActorId slotButton) {
-  rkTransition();
+  rkTransition(noActor);
   const Sequence steps;
   rkWait(0.3);
   rkExecuteCode([slotButton] { showParentMenu(slotButton); });

@@ -22,14 +22,14 @@ constexpr int launchInModding = 1;
 MenuItemPtr activationNode() {
   const std::string label = tr("Activate mods");
   const Outcome search = findAllMods();
-  const MenuItemPtr node =
-      search ? menuItem({.label = label,
-                         .showLabel = length(menuView().mods) <= modsPerPage,
-                         .top = modPageTop,
-                         .spacing = modPageSpacing,
-                         .items = getActivateModsMenu(1)})
-             : createErrorMenu(
-                   label, tr("ERROR: Failed loading mods") + "\n\n" + search.message.value_or(""));
+  const MenuItemPtr node = search
+                               ? menuItem({.label = label,
+                                           .showLabel = length(menuView().mods) <= modsPerPage,
+                                           .top = modPageTop,
+                                           .spacing = modPageSpacing,
+                                           .items = getActivateModsMenu(1)})
+                               : createErrorMenu(label, tr("ERROR: Failed loading mods") + "\n\n" +
+                                                            search.message.value_or(""));
   node->isActivateModsMenu = true;
   return node;
 }

@@ -55,7 +55,8 @@ MenuItemPtr controllerNode(const ConnectedController& controller, IconStyle styl
                  bindingRow(tr("Discard pile", "discarded cards"), "LT"),
                  bindingRow(tr("Remove pile", "removed cards"), "LB"),
                  bindingRow(tr("End turn"), "Y"),
-                 bindingRow(tr("Pause menu", "Menu that shows up when you pause the game"), "START"),
+                 bindingRow(tr("Pause menu", "Menu that shows up when you pause the game"),
+                            "START"),
                  backItem(onMenuExitControllerConfig)},
        .guid = controller.guid,
        .iconStyle = style});

@@ -85,7 +85,7 @@ void onMenuChangeScreenshake(const MenuItem& row) {
 
 void onMenuWheelSpeed(const MenuItem& row) {
   MODDABLE(onMenuWheelSpeed, row);
-  const int speed = slowestWheelSpeed + std::max(row.value, 0);
+  const int speed = slowestWheelSpeed + row.value;
   engine().mouseWheelScrollSpeed = speed;
   saveSetting("mouseWheelScrollSpeed", speed);
 }
@@ -99,7 +99,8 @@ void onMenuPointer(const MenuItem& row) {
 void onMenuChangeSteamUserVisible(const MenuItem& row) {
   MODDABLE(onMenuChangeSteamUserVisible, row);
   takeChoice(row, engine().showSteamUsername, "showSteamUser");
-  if (const ActorId label = menuView().steamUsernameLabel) rkSetVisible(label, engine().showSteamUsername);
+  if (const ActorId label = menuView().steamUsernameLabel)
+    rkSetVisible(label, engine().showSteamUsername);
 }
 
 void onMenuLeftClickEndTurn(const MenuItem& row) {

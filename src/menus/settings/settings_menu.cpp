@@ -79,24 +79,23 @@ MenuItems soundRows() {
 
 MenuItems gameplayRows() {
   const Engine& now = engine();
-  return {
-      speedRow(tr("Animation speed"), now.animationSpeed04, onMenuAnimationSpeed),
-      speedRow(tr("Auto play speed"), now.autoplaySpeed04, onMenuAutoplaySpeed),
-      choiceRow(tr("Slow down at end of game", "slowing down animations at the end of game"),
-                getSlowdownValues(), static_cast<int>(now.slowdown), onMenuSlowdown),
-      choiceRow(tr("Confirm selecting only one card"),
-                {tr("Manual", "card selection"), tr("Automatic", "card selection")},
-                now.autoConfirmOneCard, onMenuAutoConfirmOneCard),
-      choiceRow(
-          tr("Show in player rankings", "in player rankings setting for name or name and position"),
-          {tr("Player name only", "in player rankings"),
-           tr("Name and position", "in player rankings. Position like C,PF,SF,SG,PG")},
-          now.showPlayerPositionInRankings, onMenuShowPlayerPositionInRankings),
-      choiceRow(tr("Show on cards", "show player name or position on cards"),
-                {tr("Player position"), tr("Player name")}, now.showPlayerNamesOnCards,
-                onMenuShowPlayerNamesOnCards),
-      timePerCardRow(),
-      backItem()};
+  return {speedRow(tr("Animation speed"), now.animationSpeed04, onMenuAnimationSpeed),
+          speedRow(tr("Auto play speed"), now.autoplaySpeed04, onMenuAutoplaySpeed),
+          choiceRow(tr("Slow down at end of game", "slowing down animations at the end of game"),
+                    getSlowdownValues(), static_cast<int>(now.slowdown), onMenuSlowdown),
+          choiceRow(tr("Confirm selecting only one card"),
+                    {tr("Manual", "card selection"), tr("Automatic", "card selection")},
+                    now.autoConfirmOneCard, onMenuAutoConfirmOneCard),
+          choiceRow(tr("Show in player rankings",
+                       "in player rankings setting for name or name and position"),
+                    {tr("Player name only", "in player rankings"),
+                     tr("Name and position", "in player rankings. Position like C,PF,SF,SG,PG")},
+                    now.showPlayerPositionInRankings, onMenuShowPlayerPositionInRankings),
+          choiceRow(tr("Show on cards", "show player name or position on cards"),
+                    {tr("Player position"), tr("Player name")}, now.showPlayerNamesOnCards,
+                    onMenuShowPlayerNamesOnCards),
+          timePerCardRow(),
+          backItem()};
 }
 
 /// "Back" in the main menu, and the other two over a game.
@@ -173,7 +172,8 @@ std::vector<std::string> getAnimationSpeedValues() {
                                   tr("Very fast", "animation speed")};
   labels.resize(fastestAnimationSpeed + 1);
   int number = 0;
-  for (std::string& label : labels) label += fmt::format("{}({})", label.empty() ? "" : " ", ++number);
+  for (std::string& label : labels)
+    label += fmt::format("{}({})", label.empty() ? "" : " ", ++number);
   return labels;
 }
 

@@ -73,7 +73,7 @@ void onMenuApplyDisplay(const PointerEvent& click) {
 }
 
 void onMenuDebuggerEnable() {
-  MODDABLE(onMenuDebuggerEnable);
+  // Kept from scripts: a mod could lift its own sandbox with it.
   switchDebugger(true);
 }
 
@@ -152,8 +152,8 @@ ButtonTooltip getTeamsFileOpenHint() {
   };
   std::string where = tr("To find [FILE], use the option [OPTION] of the menu [MENU].");
   where = stringReplaceAll(where, "[FILE]", marked("custom-teams.txt"));
-  where =
-      stringReplaceAll(where, "[OPTION]", marked(tr("Engine and Files", "developer settings menu")));
+  where = stringReplaceAll(where, "[OPTION]",
+                           marked(tr("Engine and Files", "developer settings menu")));
   where = stringReplaceAll(where, "[MENU]", marked(tr("Settings", "game settings")));
   return {tr("Opens the file in text editor"),
           tr("If the game is full screen you might need to switch to window manually.") + "\n\n" +
