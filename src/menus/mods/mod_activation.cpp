@@ -16,7 +16,7 @@
 namespace marrowick {
 namespace {
 
-constexpr double detailsTop = -200;
+constexpr double detailsTop = -190;
 constexpr LabelStyle resultTitle{
     .at = {0, reportTop}, .align = Align::centre, .wrapWidth = reportWrap};
 

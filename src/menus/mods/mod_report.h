@@ -16,7 +16,7 @@ constexpr double belowReport(Size text) {
   return reportTop + text.h + 30;
 }
 
-/// Left-aligned lines, centred as a whole. Answers their size.
-Size setTextBlock(ActorId actor, std::string_view text, double top);
+/// Fills `holder` with left-aligned lines, centred as a whole on a dark panel. Answers their size.
+Size setTextBlock(ActorId holder, std::string_view text, double top);
 
 }  // namespace marrowick
