@@ -2,12 +2,18 @@
 
 #include "core/scripting/fields.h"
 #include "engine/engine.h"
-#include "rules/cards/card.h"
+#include "rules/match/game.h"
 
 namespace marrowick {
 
 MatchScreen& matchScreen() {
   return engine().screens.view<MatchScreen>(ScreenId::match);
+}
+
+bool isBeginnersMatch() {
+  const MatchSetup& setup = currentGame().setup;
+  return setup.competitionIndex == MatchSetup::tournament && setup.levelIndex == 1 &&
+         setup.currentFixture == 1;
 }
 
 void describe(Fields<EndTurnButton>& fields) {

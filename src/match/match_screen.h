@@ -45,6 +45,9 @@ struct MatchScreen : ScreenView {
 
 MatchScreen& matchScreen();
 
+/// The first game of the first competition at the first level, in which the screen gives more help.
+bool isBeginnersMatch();
+
 void describe(Fields<EndTurnButton>& fields);
 void describe(Fields<AutoPlayButton>& fields);
 void describe(Fields<MatchScreen>& fields);
