@@ -1,7 +1,10 @@
 #include "app/game_navigator.h"
 
+#include "app/match_flow.h"
 #include "core/log.h"
 #include "core/scripting/moddable.h"
+#include "match/controls/turn_controls.h"
+#include "match/match_start.h"
 #include "menus/menu_entry.h"
 #include "menus/save_slots.h"
 
@@ -11,6 +14,7 @@ namespace {
 void onMenuExitToMain(const PointerEvent& click) {
   MODDABLE(onMenuExitToMain, click);
   rnSetError(ErrorLevel::notice, "");
+  abandonMatch();
   reopenMainMenu(click.isKeyboard);
 }
 
@@ -23,16 +27,20 @@ void GameNavigator::openTrophyRoom(bool) {}
 void GameNavigator::resumeCampaign() {}
 
 ActorHandlers GameNavigator::matchCardHandlers() {
-  return {};
+  return marrowick::matchCardHandlers();
 }
 
 void GameNavigator::showPile(Participant&, Pile&, double, bool, std::function<void()>) {}
 
 void GameNavigator::pickCards(const std::shared_ptr<CardPick>&) {}
 
-void GameNavigator::periodEnded(bool, bool) {}
+void GameNavigator::periodEnded(bool gameIsOver, bool isKeyboard) {
+  victoryDefeatRewards(gameIsOver, isKeyboard);
+}
 
-void GameNavigator::rewardScreenClosed(bool) {}
+void GameNavigator::rewardScreenClosed(bool isKeyboard) {
+  closeRewardScreen(isKeyboard);
+}
 
 void GameNavigator::loadCampaign(std::string_view fileName) {
   loadGameFromFile(fileName, {});

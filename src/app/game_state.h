@@ -3,6 +3,7 @@
 #include "app/game_navigator.h"
 #include "core/installed.h"
 #include "engine/scene/scaling.h"
+#include "match/match_presenter.h"
 #include "rules/cards/cards.h"
 #include "rules/match/game.h"
 #include "season/progress/achievements.h"
@@ -23,6 +24,7 @@ struct GameState {
   Installed<Season> season;
   Installed<RewardEvents> rewardEvents;
   Installed<Achievements> achievements;
+  Installed<MatchView, MatchPresenter> matchView;
   Installed<WidgetState> widgets;
   Installed<Navigator, GameNavigator> navigator;
 };

@@ -13,6 +13,7 @@
 #include "engine/scene/fonts.h"
 #include "engine/services/desktop.h"
 #include "engine/settings.h"
+#include "match/match_start.h"
 #include "menus/main_menu.h"
 #include "season/progress/achievements.h"
 #include "season/rewards/events.h"
@@ -87,6 +88,7 @@ bool initOnce() {
   playMusic(musicCues::startUp);
   if (!prepareCatalogue()) return false;
   loadKeyboardSettings();
+  installMatchScreen();
   engine().screens.createRoots();
   createOverlayLayers();
   createOverlays();

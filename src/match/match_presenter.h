@@ -66,8 +66,8 @@ class MatchPresenter final : public MatchView {
   void achieved(std::string_view key) override;
 
  private:
-  /// The timeline's mark from before the groups that let the play go on beside the clock.
-  std::optional<std::size_t> beforeClock_;
+  /// Two groups are open: the end of the play is a sequence in parallel with the clock's count.
+  bool isBesideClock_ = false;
 };
 
 /// Redraws the text of the card in `cardTracker` that has this actor, if there is one.
