@@ -9,6 +9,7 @@ namespace marrowick {
 namespace palette {
 inline constexpr Color gold{255, 215, 0};  ///< Headings, values and the names of teams.
 inline constexpr Color highlight{255, 255, 0};
+inline constexpr Color darkText{20, 20, 20};  ///< On the light boxes of tables and lists.
 
 // The two sides of a match. Blue and red are also the bands of other screens.
 inline constexpr Color blue{29, 91, 153};

@@ -5,14 +5,13 @@
 #include "core/scripting/moddable.h"
 #include "engine/engine.h"
 #include "engine/input/pointer.h"
+#include "engine/input/swipe.h"
 #include "engine/scene/actors.h"
 #include "engine/scene/transitions.h"
 #include "widgets/picture.h"
 
 namespace marrowick {
 namespace {
-
-constexpr double scrollSeconds = 0.2;
 
 constexpr double buttonX = 880;
 constexpr double buttonDistance = 360;
@@ -31,8 +30,8 @@ void scrollView(Point amount, double scrollSpeed, double extraContent, ActorId l
   const double asked = rkGetPosition(layer).y + delta;
   const double allowed = std::clamp(asked, -std::max(extraContent, 0.0), 0.0);
   actorTransitionWithClear(layer, [&] {
-    rkMoveBy({0, delta}, {scrollSeconds, Interpolation::sinOut});
-    if (allowed != asked) rkMoveTo({0, allowed}, scrollSeconds);
+    rkMoveBy({0, delta}, scrollGlide);
+    if (allowed != asked) rkMoveTo({0, allowed}, scrollGlide.seconds);
   });
 }
 
@@ -43,6 +42,11 @@ void scrollByWheel(const PointerEvent& wheel, double extraContent, ActorId layer
 void scrollIntoView(double y, ScrollWindow window, double extraContent, ActorId layer) {
   const double shownAt = y + rkGetPosition(layer).y;
   scrollView({0, std::clamp(shownAt, window.top, window.bottom) - shownAt}, 1, extraContent, layer);
+}
+
+void scrollToTop(ActorId layer) {
+  actorTransitionWithClear(layer);
+  rkSetPosition(layer, {});
 }
 
 void createScrollButtons(ActorId parent, ActorId panel, double ypos) {

@@ -22,6 +22,9 @@ struct ScrollWindow {
 /// Scrolls just far enough to bring the layer's own height `y` into the window.
 void scrollIntoView(double y, ScrollWindow window, double extraContent, ActorId layer);
 
+/// At once, ending any scroll that is under way.
+void scrollToTop(ActorId layer);
+
 /// The up and down buttons of the touch interface, unless the player scrolls by swiping. They send
 /// their steps to the wheel handler of `panel`.
 void createScrollButtons(ActorId parent, ActorId panel, double ypos);

@@ -66,7 +66,10 @@ std::size_t createRound(ActorId parent, Index round, Index firstSeries) {
 void createSeriesScore(ActorId parent, Point centre, int wins) {
   createBox(parent, centredOn(centre, {scoreSide, scoreSide}), scoreColor);
   createLabel(parent, std::to_string(wins),
-              {.font = fonts::twentyone, .at = centre, .align = Align::centre, .anchor = VerticalAlign::middle});
+              {.font = fonts::twentyone,
+               .at = centre,
+               .align = Align::centre,
+               .anchor = VerticalAlign::middle});
 }
 
 }  // namespace
@@ -87,7 +90,8 @@ void createSeasonBracket(ActorId scrollPanel, SeasonTab& tab) {
               {.font = fonts::teamName, .at = {0, -10}, .color = boxColor, .align = Align::centre});
 }
 
-void createTeamsPlayoff(ActorId parent, Index round, Connector connector, double y, MirroredEntries entries) {
+void createTeamsPlayoff(ActorId parent, Index round, Connector connector, double y,
+                        MirroredEntries entries) {
   MODDABLE(createTeamsPlayoff, parent, round, connector, y, entries);
   const double column = roundLayouts.at(round).column;
   if (connector != Connector::none) {
@@ -98,8 +102,10 @@ void createTeamsPlayoff(ActorId parent, Index round, Connector connector, double
     createBracketBranch(parent, {-left.x - connectorWidth, left.y}, true, rises, round);
   }
   const bool withScore = season().competition.rounds.at(round) > 1;
-  createTeamBoxPlayoff(parent, {column, y}, findEntry(entries.leftSeries, entries.leftEntry), withScore);
-  createTeamBoxPlayoff(parent, {-column, y}, findEntry(entries.rightSeries, entries.rightEntry), withScore);
+  createTeamBoxPlayoff(parent, {column, y}, findEntry(entries.leftSeries, entries.leftEntry),
+                       withScore);
+  createTeamBoxPlayoff(parent, {-column, y}, findEntry(entries.rightSeries, entries.rightEntry),
+                       withScore);
 }
 
 void createBracketBranch(ActorId parent, Point at, bool flipX, bool flipY, Index round) {
@@ -107,7 +113,8 @@ void createBracketBranch(ActorId parent, Point at, bool flipX, bool flipY, Index
   constexpr double forkHeight = 54;
   const double height = roundLayouts.at(round).connectorHeight;
   if (flipY) at.y -= height - forkHeight;
-  const ActorId branch = createPicture(parent, "ui/branch", {.at = at, .tint = boxColor, .options = topLeft});
+  const ActorId branch =
+      createPicture(parent, "ui/branch", {.at = at, .tint = boxColor, .options = topLeft});
   if (auto [found, source] = rkGetImageRect(branch); found) {
     source.h = height;
     rkSetImageRect(branch, source);
@@ -135,10 +142,12 @@ void createTeamBoxPlayoff(ActorId parent, Point at, const SeriesEntry* entry, bo
                .anchor = VerticalAlign::middle,
                .maxWidth = std::min(widestName, boxSize.w - 2 * nameInset - scoreRoom)});
   if (team.isHuman()) {
-    createPicture(parent, "ui/human", {.at = centre + outwards * iconDistance, .tint = humanIconColor});
+    createPicture(parent, "ui/human",
+                  {.at = centre + outwards * iconDistance, .tint = humanIconColor});
   }
   if (withScore) {
-    createSeriesScore(parent, centre - outwards * ((boxSize.w - scoreSide) / 2 - scoreInset), entry->points);
+    createSeriesScore(parent, centre - outwards * ((boxSize.w - scoreSide) / 2 - scoreInset),
+                      entry->points);
   }
 }
 

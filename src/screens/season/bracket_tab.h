@@ -21,7 +21,8 @@ struct MirroredEntries {
 
 void createSeasonBracket(ActorId scrollPanel, SeasonTab& tab);
 
-void createTeamsPlayoff(ActorId parent, Index round, Connector connector, double y, MirroredEntries entries);
+void createTeamsPlayoff(ActorId parent, Index round, Connector connector, double y,
+                        MirroredEntries entries);
 void createBracketBranch(ActorId parent, Point at, bool flipX, bool flipY, Index round);
 /// `at` is the middle of the box's top edge.
 void createTeamBoxPlayoff(ActorId parent, Point at, const SeriesEntry* entry, bool withScore);

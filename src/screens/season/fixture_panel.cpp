@@ -59,7 +59,11 @@ void createScoreCell(ActorId parent, double top, const Matchup& game) {
   const Point middle = middleOfRow(top);
   const auto write = [&](std::string_view text, double x, Align align, Color color) {
     createLabel(parent, text,
-                {.font = fonts::cardCost, .at = {x, middle.y}, .color = color, .align = align, .anchor = VerticalAlign::middle});
+                {.font = fonts::cardCost,
+                 .at = {x, middle.y},
+                 .color = color,
+                 .align = align,
+                 .anchor = VerticalAlign::middle});
   };
   createBox(parent, centredOn(middle, {centreCellWidth, teamBoxSize.h}), centreCellColor);
   write(game.isPlayed() ? "-" : "@", 0, Align::centre, separatorColor);
@@ -101,7 +105,8 @@ void onButtonSimulate(const PointerEvent& click) {
 
 std::vector<MatchupRow> visibleRows() {
   const auto panel = seasonView().fixturePanels.find(seasonView().visibleFixture);
-  return panel == seasonView().fixturePanels.end() ? std::vector<MatchupRow>() : panel->second.games;
+  return panel == seasonView().fixturePanels.end() ? std::vector<MatchupRow>()
+                                                   : panel->second.games;
 }
 
 }  // namespace
@@ -109,14 +114,16 @@ std::vector<MatchupRow> visibleRows() {
 FixturePanel createFixturePanel(ActorId parent, Index fixture) {
   const Fixture shown = season().fixtures.at(fixture);
   FixturePanel panel{.actorID = createLayer(parent, "fixture")};
-  createLabel(panel.actorID, shown.title, {.font = fonts::sixty, .align = Align::centre, .maxWidth = 1700});
+  createLabel(panel.actorID, shown.title,
+              {.font = fonts::sixty, .align = Align::centre, .maxWidth = 1700});
 
   std::vector<Row> rows;
   double top = firstRowTop - rowPitch;
   bool hasHumanGame = false;
   for (const MatchupPtr& game : shown.games) {
     top += rowPitch;
-    const MatchupRow row = createMatchupRow(panel.actorID, top, game, fixture <= season().currentFixture);
+    const MatchupRow row =
+        createMatchupRow(panel.actorID, top, game, fixture <= season().currentFixture);
     panel.games.push_back(row);
     rows.push_back({row.teamBoxA, row.buttonID, row.teamBoxH});
     std::erase(rows.back(), noActor);
@@ -137,8 +144,9 @@ FixturePanel createFixturePanel(ActorId parent, Index fixture) {
 TeamBox createTeamBox(ActorId parent, const Team& team, bool isHome) {
   MODDABLE(createTeamBox, parent, team, isHome);
   const ActorId holder = createLayer(parent, "team holder");
-  createGlow(holder, {.at = {teamBoxSize.w / 2, teamBoxSize.h / 2},
-                      .scale = whiteSquareScale({teamBoxSize.w / hoverScale, teamBoxSize.h / hoverScale})});
+  createGlow(holder,
+             {.at = {teamBoxSize.w / 2, teamBoxSize.h / 2},
+              .scale = whiteSquareScale({teamBoxSize.w / hoverScale, teamBoxSize.h / hoverScale})});
   const ActorId box = createBox(holder, {0, 0, teamBoxSize.w, teamBoxSize.h}, teamBoxColor);
   hookHandlers(box, {.onClickLeft = onClickLeftFixtureTeam, .onMouseIn = onMouseInFixtureTeam});
 
@@ -147,7 +155,12 @@ TeamBox createTeamBox(ActorId parent, const Team& team, bool isHome) {
   const double x = isHome ? inset : teamBoxSize.w - inset;
   const Align align = isHome ? Align::left : Align::right;
   createLabel(holder, team.name,
-              {.font = fonts::twentySeven, .at = {x, 5}, .color = palette::darkText, .align = align, .wrapWidth = 3000, .maxWidth = 480});
+              {.font = fonts::twentySeven,
+               .at = {x, 5},
+               .color = palette::darkText,
+               .align = align,
+               .wrapWidth = 3000,
+               .maxWidth = 480});
   createLabel(holder, isHome ? tr("HOME") : tr("AWAY"),
               {.font = fonts::twentyone, .at = {x, 40}, .color = venueColor, .align = align});
   return {holder, box};

@@ -78,7 +78,12 @@ void createFixtureNavigationOnce(SeasonTab& tab) {
   }
   const auto add = [&](std::string_view label, EventHandler onClick, double x, Align align) {
     return createTextButton(tab.frontID, label, std::move(onClick),
-                            {.at = {x, stripMiddle}, .align = align, .minWidth = width, .skin = skins::orange, .fixed = true}).id;
+                            {.at = {x, stripMiddle},
+                             .align = align,
+                             .minWidth = width,
+                             .skin = skins::orange,
+                             .fixed = true})
+        .id;
   };
 
   constexpr double reach = 660;  // As far as the rows of games.
@@ -86,8 +91,10 @@ void createFixtureNavigationOnce(SeasonTab& tab) {
   view.btnFixturePrev = add(previous, onButtonFixturePrevious, -reach, Align::left);
   view.btnFixtureCurr = add(current, onButtonFixtureCurrent, 0, Align::centre);
   view.btnFixtureNext = add(next, onButtonFixtureNext, reach, Align::right);
-  view.btnFixturePrevIcon = addKeyHint(tab.frontID, KeyAction::discardPile, {-reach, stripMiddle}, Align::left);
-  view.btnFixtureNextIcon = addKeyHint(tab.frontID, KeyAction::drawPile, {reach, stripMiddle}, Align::right);
+  view.btnFixturePrevIcon =
+      addKeyHint(tab.frontID, KeyAction::discardPile, {-reach, stripMiddle}, Align::left);
+  view.btnFixtureNextIcon =
+      addKeyHint(tab.frontID, KeyAction::drawPile, {reach, stripMiddle}, Align::right);
   showBrowserButtons(view);
 
   linkLeftToRight({view.btnFixturePrev, view.btnFixtureCurr, view.btnFixtureNext});
@@ -98,9 +105,15 @@ void createFixtureNavigationOnce(SeasonTab& tab) {
 
 void addPlayButtonToTab(SeasonTab& tab) {
   MODDABLE(addPlayButtonToTab, tab);
-  const std::string label = seasonView().isSeasonOver ? tr("Show games", "list of matches") : tr("Play next game");
+  const std::string label =
+      seasonView().isSeasonOver ? tr("Show games", "list of matches") : tr("Play next game");
   tab.topElement = createTextButton(tab.frontID, label, onButtonNextGame,
-                                    {.at = {stripReach, stripMiddle}, .align = Align::right, .minWidth = 200, .padding = buttonPadding, .fixed = true}).id;
+                                    {.at = {stripReach, stripMiddle},
+                                     .align = Align::right,
+                                     .minWidth = 200,
+                                     .padding = buttonPadding,
+                                     .fixed = true})
+                       .id;
 }
 
 void stepVisibleFixture(int direction) {

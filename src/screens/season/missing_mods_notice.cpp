@@ -36,10 +36,12 @@ void createMissingModsNotice() {
   MODDABLE(createMissingModsNotice);
   const ActorId layer = createModalLayer(seasonView().actorID, "missing mods");
   createBackdrop(layer, backdropColor);
-  const Label title = createLabel(layer, tr("Missing mods", "some mods are not loaded"),
-                                  {.font = fonts::sixty, .at = {0, titleTop}, .align = Align::centre});
+  const Label title =
+      createLabel(layer, tr("Missing mods", "some mods are not loaded"),
+                  {.font = fonts::sixty, .at = {0, titleTop}, .align = Align::centre});
   const double textTop = titleTop + title.size.h + textGap;
-  const Label text = createLabel(layer, explanation(), {.at = {0, textTop}, .align = Align::centre, .wrapWidth = 1600});
+  const Label text = createLabel(layer, explanation(),
+                                 {.at = {0, textTop}, .align = Align::centre, .wrapWidth = 1600});
 
   const auto dismiss = [layer, seasonKeys = keyboard().keyDown] {
     rkSetVisible(layer, false);
@@ -47,8 +49,10 @@ void createMissingModsNotice() {
     transitionRemoveActor(layer);
   };
   const ActorId button =
-      createTextButton(layer, tr("Got it!", "Confirmation during tutorial"), dismiss,
-                       {.at = {0, std::min(textTop + text.size.h + buttonGap, lowestButton)}, .height = 84}).id;
+      createTextButton(
+          layer, tr("Got it!", "Confirmation during tutorial"), dismiss,
+          {.at = {0, std::min(textTop + text.size.h + buttonGap, lowestButton)}, .height = 84})
+          .id;
   // The season's shortcuts would raise its tabs above the notice.
   takeInput(button, keyboardNavigation, true);
   links()[button] = {};

@@ -57,8 +57,8 @@ void showBonusProgress(const SeasonTab& tab) {
                  .align = Align::centre,
                  .anchor = VerticalAlign::bottom});
   }
-  rkSetText(seasonView().statProgressID, fonts::sign, fmt::format("{}/{}", reached, allStats.size()),
-            {.wrapWidth = 100});
+  rkSetText(seasonView().statProgressID, fonts::sign,
+            fmt::format("{}/{}", reached, allStats.size()), {.wrapWidth = 100});
 }
 
 TableRow headerRow() {
@@ -103,7 +103,10 @@ void addStatButtons(SeasonTab& tab) {
     const double width = buttonWidth(category);
     const ButtonActors button = createButton(
         tab.frontID, {left + width / 2, buttonY, width, buttonHeight}, faceOf(category.id),
-        {.labelText = category.label, .onClick = onButtonSortStats, .padding = {.bottom = skins::lip}, .fixed = true});
+        {.labelText = category.label,
+         .onClick = onButtonSortStats,
+         .padding = {.bottom = skins::lip},
+         .fixed = true});
     tab.buttonStatIDs[category.id] = button.id;
     tab.buttonBackIDs[category.id] = button.back;
     setLink(button.id, Direction::up, tab.buttonID);
@@ -123,9 +126,12 @@ void createStatPanel(SeasonTab& tab) {
   MODDABLE(createStatPanel, tab);
   const Stat tracked = season().trackedStatTab;
   const ActorId panel = tab.panels[tracked] = createLayer(tab.contentID, "stat panel");
-  const std::string note = tr("Get an extra card option at halftime if you have a top # player in all categories before the match starts");
-  createLabel(panel, stringReplaceAll(note, "#", std::to_string(getBonusCardTopN())),
-              {.font = fonts::twentySeven, .at = {0, -4}, .align = Align::centre, .maxWidth = 1700});
+  const std::string note =
+      tr("Get an extra card option at halftime if you have a top # player in all categories before "
+         "the match starts");
+  createLabel(
+      panel, stringReplaceAll(note, "#", std::to_string(getBonusCardTopN())),
+      {.font = fonts::twentySeven, .at = {0, -4}, .align = Align::centre, .maxWidth = 1700});
 
   TableSetup table{.top = 40,
                    .header = headerRow(),

@@ -44,7 +44,8 @@ struct TabChoice {
 std::vector<TabChoice> tabChoices() {
   std::vector<TabChoice> choices{
       {TabMark::standings, tr("Standings", "basketball season"), onButtonStandings},
-      {TabMark::bracket, tr("Bracket", "Tree of teams in tournament. You can use the word: Pairs"), onButtonBracket},
+      {TabMark::bracket, tr("Bracket", "Tree of teams in tournament. You can use the word: Pairs"),
+       onButtonBracket},
       {TabMark::stats, tr("Top Players", "basketball players"), onButtonStats},
       {TabMark::matches, tr("Matches", "games"), onButtonMatches},
   };
@@ -61,11 +62,18 @@ void createHeader(ActorId root) {
 
 /// Answers where the tab ends.
 double addTab(ActorId root, SeasonView& view, const TabChoice& choice, double left) {
-  const ButtonActors button = createTextButton(
-      root, choice.label, choice.onClick,
-      {.at = {left, tabY}, .align = Align::left, .minWidth = 360, .height = tabHeight, .skin = "btn3d/redTab", .fixed = true});
-  view.tabs.push_back(std::make_shared<SeasonTab>(SeasonTab{
-      .mark = choice.mark, .buttonID = button.id, .gfxID = button.holder, .frontID = createLayer(root, "tab front")}));
+  const ButtonActors button = createTextButton(root, choice.label, choice.onClick,
+                                               {.at = {left, tabY},
+                                                .align = Align::left,
+                                                .minWidth = 360,
+                                                .height = tabHeight,
+                                                .skin = "btn3d/redTab",
+                                                .fixed = true});
+  view.tabs.push_back(
+      std::make_shared<SeasonTab>(SeasonTab{.mark = choice.mark,
+                                            .buttonID = button.id,
+                                            .gfxID = button.holder,
+                                            .frontID = createLayer(root, "tab front")}));
   const double right = left + button.size.w;
   if (choice.mark == TabMark::stats) {
     view.statProgressID = createLayer(root, "stat progress", Point{right, tabY} + Point{-50, -38});
@@ -99,7 +107,8 @@ void beginSeason(bool isKeyboard) {
 
 void createSeasonScreen(bool isSeasonOver) {
   MODDABLE(createSeasonScreen, isSeasonOver);
-  const ActorId root = resetScreen(ScreenId::season, {.backdrop = "court-blue", .onMouseWheel = onMouseWheelSeasonScreen});
+  const ActorId root = resetScreen(
+      ScreenId::season, {.backdrop = "court-blue", .onMouseWheel = onMouseWheelSeasonScreen});
   rkSetBackgroundColor(palette::courtBackground);
   SeasonView& view = seasonView();
   view = {};
@@ -108,7 +117,8 @@ void createSeasonScreen(bool isSeasonOver) {
   view.panel = createLayer(createLayer(root, "season holder", {0, contentTop}), "season panel");
   createSeasonScreenTabs(root, view);
 
-  if (season().competition.hasLeague()) createSeasonStandings(view.panel, seasonTab(TabMark::standings));
+  if (season().competition.hasLeague())
+    createSeasonStandings(view.panel, seasonTab(TabMark::standings));
   createSeasonBracket(view.panel, seasonTab(TabMark::bracket));
   createSeasonStats(view.panel, seasonTab(TabMark::stats));
   createTabContent(view.panel, seasonTab(TabMark::matches));

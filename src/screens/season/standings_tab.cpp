@@ -19,8 +19,12 @@ using enum CellAlign;
 
 constexpr const char* nothingToShow = "—";
 
-std::string winMark() { return tr("W", "In standings table. short for Win."); }
-std::string lossMark() { return tr("L", "In standings table. short for Loss."); }
+std::string winMark() {
+  return tr("W", "In standings table. short for Win.");
+}
+std::string lossMark() {
+  return tr("L", "In standings table. short for Loss.");
+}
 
 TableRow headerRow() {
   return {
@@ -32,7 +36,9 @@ TableRow headerRow() {
       {"%", centre},
       {tr("GB", "In standings table. short for Games Behind the leading team."), centre},
       {tr("PF", "In standings table. short for Points For. Average points scored per game.")},
-      {tr("PA", "In standings table. short for Points Against. Average opponent points scored per game.")},
+      {tr("PA",
+          "In standings table. short for Points Against. Average opponent points scored per "
+          "game.")},
       {tr("Diff", "In standings table. short for Difference. Point differential.")},
       {tr("Streak", "In standings table. Win Streak"), centre},
       {tr("Last 10", "In standings table. Win-Lose record in last 10 games"), centre},
@@ -74,11 +80,11 @@ void createSeasonStandings(ActorId scrollPanel, SeasonTab& tab) {
   addPlayButtonToTab(tab);
   addTitleToTab(tab, tr("Regular Season"));
 
-  TableSetup table{
-      .header = headerRow(),
-      .columns = {.controller = 1, .name = 2},
-      .cutAfter = getNumberOfPlayoffSpots(),
-      .rowHandlers = {.onClickLeft = onClickLeftStandingsTeam, .onMouseIn = onMouseInStandingsTeam}};
+  TableSetup table{.header = headerRow(),
+                   .columns = {.controller = 1, .name = 2},
+                   .cutAfter = getNumberOfPlayoffSpots(),
+                   .rowHandlers = {.onClickLeft = onClickLeftStandingsTeam,
+                                   .onMouseIn = onMouseInStandingsTeam}};
   const std::vector<StandingsEntry> standings = getTeamsByWinPCT();
   for (const StandingsEntry& entry : standings) {
     table.rows.push_back(getStandingsRow(length(table.rows) + 1, season().team(entry.idx), entry,
@@ -93,7 +99,8 @@ void createSeasonStandings(ActorId scrollPanel, SeasonTab& tab) {
   tab.scrollBottom = scrollBottomFor(shown.bottom);
 }
 
-TableRow getStandingsRow(int place, const Team& team, const StandingsEntry& entry, const Team& leader) {
+TableRow getStandingsRow(int place, const Team& team, const StandingsEntry& entry,
+                         const Team& leader) {
   MODDABLE(getStandingsRow, place, team, entry, leader);
   return {
       {fmt::format("{}.", place), right},

@@ -9,7 +9,8 @@ namespace marrowick {
 
 void createSeasonStandings(ActorId scrollPanel, SeasonTab& tab);
 
-TableRow getStandingsRow(int place, const Team& team, const StandingsEntry& entry, const Team& leader);
+TableRow getStandingsRow(int place, const Team& team, const StandingsEntry& entry,
+                         const Team& leader);
 
 void onButtonStandings(const PointerEvent& click);
 bool onClickLeftStandingsTeam(const PointerEvent& click);

@@ -46,11 +46,12 @@ std::vector<double> measureColumns(const TableSetup& table) {
   return widths;
 }
 
-void showCell(ActorId parent, const TableCell& cell, TableLayout::Column column, double y, Color color) {
+void showCell(ActorId parent, const TableCell& cell, TableLayout::Column column, double y,
+              Color color) {
   const auto align = static_cast<Align>(cell.align);
   createLabel(parent, textOf(cell),
               {.font = fonts::twentySeven,
-               .at = {column.left + column.width * shareOf(align), y},
+               .at = {column.left + column.width * shareBefore(align), y},
                .color = color,
                .align = align,
                .anchor = VerticalAlign::middle,
@@ -102,7 +103,8 @@ TableLayout layOutTable(std::vector<double> widths, TableColumns special) {
   widths.at(special.controller) = controllerWidth - columnGap;
 
   const auto total = [&] {
-    return std::reduce(widths.begin(), widths.end()) + columnGap * (length(widths) - 1) + 2 * sideMargin;
+    return std::reduce(widths.begin(), widths.end()) + columnGap * (length(widths) - 1) +
+           2 * sideMargin;
   };
   while (total() > widestTable) --*std::ranges::max_element(widths);
 
@@ -124,7 +126,8 @@ ShownTable createTable(ActorId parent, const TableSetup& table) {
   for (const TableRow& row : table.rows) {
     const Rectangle area{-layout.width / 2, shown.bottom + rowGap, layout.width, rowHeight};
     const ActorId holder = createLayer(rows, "table row");
-    shown.rows.push_back(createRowBox(holder, area, rowColors[shown.rows.size() % 2], table.rowHandlers));
+    shown.rows.push_back(
+        createRowBox(holder, area, rowColors[shown.rows.size() % 2], table.rowHandlers));
     fillRow(holder, row, layout, table.columns, area.y + rowHeight / 2);
     shown.bottom = area.y + rowHeight;
     if (length(shown.rows) == table.cutAfter) {

@@ -63,7 +63,8 @@ void showTab(SeasonView& view, bool anim, Index tabIndex) {
   const double seconds = anim ? slideSeconds : 0;
   const bool goesLeft = view.activeTab && tabIndex < *view.activeTab;
   if (view.activeTab && view.activeTab != tabIndex) {
-    slideContentOut(view.shownTab().contentID, goesLeft ? offscreen::right : offscreen::left, seconds);
+    slideContentOut(view.shownTab().contentID, goesLeft ? offscreen::right : offscreen::left,
+                    seconds);
   }
   slideContentIn(chosen.contentID, goesLeft ? offscreen::left : offscreen::right, seconds);
   view.activeTab = tabIndex;
