@@ -3,10 +3,19 @@
 #include "app/match_flow.h"
 #include "core/log.h"
 #include "core/scripting/moddable.h"
+#include "engine/engine.h"
 #include "match/controls/turn_controls.h"
 #include "match/match_start.h"
 #include "menus/menu_entry.h"
 #include "menus/save_slots.h"
+#include "screens/endings/new_cards_panel.h"
+#include "screens/endings/trophy_room.h"
+#include "screens/season/missing_mods_notice.h"
+#include "screens/season/season_screen.h"
+#include "screens/setup/world_screen.h"
+#include "screens/viewer/deck_screen.h"
+#include "screens/viewer/pick_screen.h"
+#include "widgets/screen.h"
 
 namespace marrowick {
 namespace {
@@ -16,23 +25,38 @@ void onMenuExitToMain(const PointerEvent& click) {
   rnSetError(ErrorLevel::notice, "");
   abandonMatch();
   reopenMainMenu(click.isKeyboard);
+  if (const std::optional<Index> level = std::exchange(engine().justUnlockedLevel, {})) {
+    createCardsUnlockedPanel(screenRoot(ScreenId::menu), level->ordinal(), click.isKeyboard);
+  }
 }
 
 }  // namespace
 
-void GameNavigator::openWorldScreen(bool, bool) {}
+void GameNavigator::openWorldScreen(bool isTeamEditor, bool isKeyboard) {
+  showWorldScreen(isTeamEditor, isKeyboard);
+}
 
-void GameNavigator::openTrophyRoom(bool) {}
+void GameNavigator::openTrophyRoom(bool isKeyboard) {
+  createRoomScreen(isKeyboard, false);
+}
 
-void GameNavigator::resumeCampaign() {}
+void GameNavigator::resumeCampaign() {
+  beginSeason(false);
+  if (!engine().showMissingMods.empty()) createMissingModsNotice();
+}
 
 ActorHandlers GameNavigator::matchCardHandlers() {
   return marrowick::matchCardHandlers();
 }
 
-void GameNavigator::showPile(Participant&, Pile&, double, bool, std::function<void()>) {}
+void GameNavigator::showPile(Participant& side, Pile& pile, double fromX, bool isKeyboard,
+                             std::function<void()> afterClose) {
+  showDeck(true, fromX, displayOfPile(side, pile, isKeyboard), std::move(afterClose));
+}
 
-void GameNavigator::pickCards(const std::shared_ptr<CardPick>&) {}
+void GameNavigator::pickCards(const std::shared_ptr<CardPick>& pick) {
+  showCardPick(pick);
+}
 
 void GameNavigator::periodEnded(bool gameIsOver, bool isKeyboard) {
   victoryDefeatRewards(gameIsOver, isKeyboard);

@@ -6,6 +6,7 @@
 #include "match/match_presenter.h"
 #include "rules/cards/cards.h"
 #include "rules/match/game.h"
+#include "screens/viewer/team_editor.h"
 #include "season/progress/achievements.h"
 #include "season/rewards/events.h"
 #include "season/season.h"
@@ -26,6 +27,7 @@ struct GameState {
   Installed<Achievements> achievements;
   Installed<MatchView, MatchPresenter> matchView;
   Installed<WidgetState> widgets;
+  Installed<TeamEditor> teamEditor;
   Installed<Navigator, GameNavigator> navigator;
 };
 

@@ -1,21 +1,19 @@
 #include "app/match_flow.h"
 
 #include "core/log.h"
-#include "core/random.h"
 #include "core/scripting/moddable.h"
 #include "engine/audio.h"
+#include "engine/input/focus.h"
 #include "engine/scene/transitions.h"
 #include "match/hud/banners.h"
 #include "match/match_start.h"
 #include "rules/play/timekeeping.h"
+#include "screens/endings/defeat_screen.h"
 #include "screens/rewards/reward_screen.h"
 #include "screens/rewards/reward_view.h"
+#include "screens/season/season_screen.h"
 #include "season/progress/saves.h"
-#include "season/schedule/advance.h"
 #include "season/schedule/played_match.h"
-#include "season/season.h"
-#include "season/setup/campaign_start.h"
-#include "season/teams/teams_file.h"
 #include "widgets/overlays/notices.h"
 #include "widgets/screen.h"
 #include "widgets/sounds.h"
@@ -23,11 +21,12 @@
 namespace marrowick {
 namespace {
 
-ScheduledRewards concludeMatch(const Game& game) {
-  const std::vector<Index> activeHumans = advanceCampaign(recordMatchResult(game)).activeHumans;
+ScheduledRewards concludeMatch(const Game& game, bool isKeyboard) {
+  const std::vector<Index> activeHumans = simulateAllGames(recordMatchResult(game), isKeyboard);
   ScheduledRewards rewards = scheduleGameOverRewards(game, activeHumans);
   if (rewards.empty() && !activeHumans.empty()) {
     rkLog("INFO: Creating defeat screen for eliminated player");
+    showDefeatScreenDelayed(false, isKeyboard);
     // No reward screen follows whose closing would save.
     saveGame();
   }
@@ -58,9 +57,10 @@ void slideRewardScreenAway() {
   rkWait(slide.seconds);
 }
 
-void returnToSeason() {
+void returnToSeason(bool isKeyboard) {
   playMusic(musicCues::afterMatch);
-  raiseScreen(screenRoot(ScreenId::season));
+  showSeasonScreen();
+  changeInputFocus(seasonView().btnFixtureCurr, isKeyboard);
   showSavingMessage();
   cleanUp();
   saveGame();
@@ -73,7 +73,7 @@ void victoryDefeatRewards(bool gameIsOver, bool isKeyboard) {
   const Game& game = currentGame();
   suspendMatch(gameIsOver);
   rewardView().scheduleNextReward =
-      gameIsOver ? concludeMatch(game) : scheduleBreakRewards(game);
+      gameIsOver ? concludeMatch(game, isKeyboard) : scheduleBreakRewards(game);
   if (rewardView().scheduleNextReward.empty()) return;
   const auto [period, team] = takeNextReward();
   pullupRewardsScreen(team, period, isKeyboard);
@@ -97,31 +97,8 @@ void closeRewardScreen(bool isKeyboard) {
   if (isBreak(period)) {
     resumeMatch(isKeyboard);
   } else {
-    returnToSeason();
+    returnToSeason(isKeyboard);
   }
-}
-
-void testMatch(int shotClock) {
-  MODDABLE(testMatch, shotClock);
-  Season& campaign = season();
-  for (const Index team : {0, 1}) {
-    const std::vector<std::string>& ids = allTeams().at(team)->cards;
-    std::ranges::copy(ids, std::back_inserter(campaign.team(team).cards));
-  }
-  campaign.competition = {.index = CompetitionKind::playoffs,
-                          .title = campaign.competition.title,
-                          .pic = campaign.competition.pic,
-                          .rounds = {0, 0, 0, 1},
-                          .len = 10};
-  campaign.level = {
-      .index = 2, .name = *getLevelName(2), .stamina = 5, .draw = 6, .shotClock = shotClock};
-  startCampaign({campaign.teams.at(0), campaign.teams.at(1)});
-  chooseMatch(*campaign.fixtures.at(0).games.at(0));
-  for (const TeamPtr& team : campaign.teams) {
-    constexpr int lowestPlace = 20;
-    for (int& place : team->canHaveBonus) place = rkGetRandomInt(1, lowestPlace);
-  }
-  startNewMatch(true);
 }
 
 }  // namespace marrowick

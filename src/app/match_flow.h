@@ -14,7 +14,4 @@ void pullupRewardsScreen(const TeamRef& team, RewardPeriod period, bool isKeyboa
 
 void closeRewardScreen(bool isKeyboard);
 
-/// For the console: a one-game final between the season's first two teams.
-void testMatch(int shotClock);
-
 }  // namespace marrowick

@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/achievement_banner.h"
+#include "app/screen_views.h"
 #include "catalogue/catalogue.h"
 #include "core/scripting/moddable.h"
 #include "engine/audio.h"
@@ -15,6 +16,7 @@
 #include "engine/settings.h"
 #include "match/match_start.h"
 #include "menus/main_menu.h"
+#include "screens/setup/world_screen.h"
 #include "season/progress/achievements.h"
 #include "season/rewards/events.h"
 #include "season/season.h"
@@ -69,7 +71,9 @@ void createOverlayLayers() {
 
 void startGame() {
   MODDABLE_AS("main", startGame);
-  installMenuScreen();
+  installScreenViews();
+  hookMenuScreen();
+  hookMatchScreen();
   loadData();
   preloadMusic();
   if (!initOnce()) return;
@@ -88,10 +92,10 @@ bool initOnce() {
   playMusic(musicCues::startUp);
   if (!prepareCatalogue()) return false;
   loadKeyboardSettings();
-  installMatchScreen();
   engine().screens.createRoots();
   createOverlayLayers();
   createOverlays();
+  createWorldScreen();
   setVisibleScreen(engine().screens[ScreenId::menu].actorID);
   return true;
 }

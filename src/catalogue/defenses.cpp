@@ -279,7 +279,6 @@ void awardToShooter(Alerting& self, std::string_view id, const Card& shot) {
 }
 
 BlockOutcome foulShot(Alerting& self, Card& shot, bool canBlock, int shotPoints) {
-  constexpr int foulLimit = 5;
   activateCard(self.game, self.card, RowSide::left);
   self.actor.fouls = std::min(self.actor.fouls + 1, foulLimit);
   matchView().foulsChanged(self.actor);

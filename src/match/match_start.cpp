@@ -97,9 +97,7 @@ void offerTutorial() {
 
 }  // namespace
 
-void installMatchScreen() {
-  const auto screen = std::make_shared<MatchScreen>();
-  engine().screens.install(ScreenId::match, screen, toValue(screen));
+void hookMatchScreen() {
   screenHooks().checkStopAutoPlay = checkStopAutoPlay;
   screenHooks().fallbackFocus = [] { return matchScreen().hud.staminaID; };
 }

@@ -4,8 +4,8 @@
 
 namespace marrowick {
 
-/// Once, before start-up: gives the screen its view, and input what it asks of a match.
-void installMatchScreen();
+/// Once, before start-up: gives input what it asks of a match.
+void hookMatchScreen();
 
 /// Builds the screen and both sides for the season's current match, and gives the bottom side its
 /// first turn.

@@ -8,8 +8,8 @@
 #include "engine/scene/actors.h"
 #include "engine/scene/transitions.h"
 #include "menus/menu_view.h"
-#include "menus/web_links.h"
 #include "widgets/menu/menu_actions.h"
+#include "widgets/web_link.h"
 
 namespace marrowick {
 namespace {

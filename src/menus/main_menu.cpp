@@ -20,11 +20,11 @@
 #include "menus/save_slots.h"
 #include "menus/settings/controller_menu.h"
 #include "menus/settings/settings_menu.h"
-#include "menus/web_links.h"
 #include "season/teams/teams_file.h"
 #include "widgets/menu/menu_actions.h"
 #include "widgets/menu/menu_layout.h"
 #include "widgets/navigator.h"
+#include "widgets/web_link.h"
 
 namespace marrowick {
 namespace {
@@ -104,9 +104,7 @@ void onRestoreTeams(const PointerEvent& click) {
 
 }  // namespace
 
-void installMenuScreen() {
-  const auto view = std::make_shared<MenuView>();
-  engine().screens.install(ScreenId::menu, view, toValue(view));
+void hookMenuScreen() {
   screenHooks().backOutOfMenu = [] { onKeyDownMenu(KeyAction::esc); };
   screenHooks().recreateControllerMenu = recreateControllerMenu;
   screenHooks().updateControllerPills = updateControllerPills;

@@ -6,8 +6,8 @@
 
 namespace marrowick {
 
-/// Once, before start-up: gives the screen its view, and the engine what it asks of the menus.
-void installMenuScreen();
+/// Once, before start-up: gives the engine what it asks of the menus.
+void hookMenuScreen();
 
 void createMainMenu();
 MenuItemPtr getTeamEditorMenu();

@@ -28,12 +28,19 @@ Scale bandScale(double height) {
 }
 
 ActorId createHiddenBand(ActorId holder, double middle, Color color) {
-  return createPicture(holder, whiteSquare, {.at = {0, middle}, .tint = color, .visible = false, .name = "box"});
+  return createPicture(holder, whiteSquare,
+                       {.at = {0, middle}, .tint = color, .visible = false, .name = "box"});
 }
 
 ActorId createHiddenHeadline(ActorId holder, std::string_view text) {
   const Label label = createLabel(holder, text,
-                                  {.font = fonts::sixty, .at = {0, -28}, .color = {235, 235, 235}, .align = Align::centre, .anchor = VerticalAlign::middle, .wrapWidth = 3000, .maxWidth = 1880});
+                                  {.font = fonts::sixty,
+                                   .at = {0, -28},
+                                   .color = {235, 235, 235},
+                                   .align = Align::centre,
+                                   .anchor = VerticalAlign::middle,
+                                   .wrapWidth = 3000,
+                                   .maxWidth = 1880});
   rkSetVisible(label.actor, false);
   return label.actor;
 }
@@ -55,7 +62,8 @@ void queuePuttingAway(ActorId holder) {
 /// Once for each period, however many turns begin before its clock moves.
 void soundStartOfPeriod(const Game& game, const std::string& periodText) {
   if (game.gameClock.secondsPassed > 0 && !isEndOfQuarter(game)) return;
-  if (std::exchange(matchHud().lastBuzzerPeriod, periodText) != periodText) crowdSfx(sounds::buzzer);
+  if (std::exchange(matchHud().lastBuzzerPeriod, periodText) != periodText)
+    crowdSfx(std::string(sounds::buzzer));
 }
 
 }  // namespace
@@ -82,7 +90,10 @@ void showTurnNotification(bool isPlayer) {
   const ActorId info = isPlayer ? notice.infoPlayer : notice.infoEnemy;
   const PeriodTime time = getSecondsAndPeriod(currentGame().gameClock, Border::startsPeriod);
   setLabel(info, getRemainingTimeString(time.secondsLeft, time.timeText, time.periodText),
-           {.font = fonts::teamName, .at = {0, 38}, .align = Align::centre, .anchor = VerticalAlign::middle});
+           {.font = fonts::teamName,
+            .at = {0, 38},
+            .align = Align::centre,
+            .anchor = VerticalAlign::middle});
   lockInput(InputLock::turnBanner);
 
   const Sequence banner;
@@ -109,10 +120,11 @@ void createPeriodEndNotificator(const Game& game, ActorId parent) {
     rkSetImageRect(note.icon, source);
   }
   note.box = createHiddenBand(note.holder, periodBandMiddle, {12, 14, 11});
-  for (const std::string& text : {tr("End of 1st Quarter"), tr("Halftime"), tr("End of 3rd Quarter"),
-                                  tr("Overtime", "extra period if the game is tied"),
-                                  tr("Another Overtime", "additional extra period if the game is tied"),
-                                  tr("End of Game", "end of match")}) {
+  for (const std::string& text :
+       {tr("End of 1st Quarter"), tr("Halftime"), tr("End of 3rd Quarter"),
+        tr("Overtime", "extra period if the game is tied"),
+        tr("Another Overtime", "additional extra period if the game is tied"),
+        tr("End of Game", "end of match")}) {
     note.labels.push_back(createHiddenHeadline(note.holder, text));
   }
 }
@@ -121,7 +133,7 @@ void showEndOfQuarter() {
   MODDABLE(showEndOfQuarter);
   const PeriodNote& note = matchHud().periodNote;
   const ActorId label = note.labels.at(static_cast<int>(getPeriodIndex()) - 1);
-  crowdSfx(sounds::buzzer);
+  crowdSfx(std::string(sounds::buzzer));
   engine().periodOverMusic = music::cardPick;
   rkExecuteCode(playPeriodEndAudio);
   rkExecuteCode([] { rkSetAnimationSpeed(1); });

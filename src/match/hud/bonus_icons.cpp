@@ -28,11 +28,16 @@ struct Bonus {
 
 std::pair<ActorId, ActorId> createIconPair(ActorId parent, const Bonus& bonus) {
   const auto create = [&](const char* state, Point at, Color numberColor) {
-    const BonusIcon made = createBonusIcon(parent, bonus.image + state, at, bonus.glowImage, bonus.glowSize, bonus.onMouseIn);
+    const BonusIcon made = createBonusIcon(parent, bonus.image + state, at, bonus.glowImage,
+                                           bonus.glowSize, bonus.onMouseIn);
     const Point middle = bonus.darkAt - at;
     rkSetPosition(made.glow, middle);
     createLabel(made.icon, std::to_string(bonus.threshold),
-                {.font = fonts::sign, .at = middle + Point{0, -2}, .color = numberColor, .align = Align::centre, .anchor = VerticalAlign::middle});
+                {.font = fonts::sign,
+                 .at = middle + Point{0, -2},
+                 .color = numberColor,
+                 .align = Align::centre,
+                 .anchor = VerticalAlign::middle});
     return made;
   };
   const BonusIcon dark = create("-dark", bonus.darkAt, {222, 222, 222});
@@ -45,17 +50,30 @@ std::pair<ActorId, ActorId> createIconPair(ActorId parent, const Bonus& bonus) {
 void createBonusIcons(const Game& game, ActorId parent) {
   MODDABLE(createBonusIcons, game, parent);
   Hud& hud = matchHud();
-  std::tie(hud.bonusCardDark, hud.bonusCardLit) = createIconPair(
-      parent, {"ui/bonus-card", roundedWhiteSquare, {56, 76}, {307, 227}, {310, 224}, NoiseLine::draw, onMouseInBonusCard});
-  std::tie(hud.bonusStaminaDark, hud.bonusStaminaLit) = createIconPair(
-      parent, {"ui/bonus-stamina", "ui/heart-white", {122, 128}, {385, 227}, {386, 224}, NoiseLine::stamina, onMouseInBonusStamina});
+  std::tie(hud.bonusCardDark, hud.bonusCardLit) = createIconPair(parent, {"ui/bonus-card",
+                                                                          roundedWhiteSquare,
+                                                                          {56, 76},
+                                                                          {307, 227},
+                                                                          {310, 224},
+                                                                          NoiseLine::draw,
+                                                                          onMouseInBonusCard});
+  std::tie(hud.bonusStaminaDark, hud.bonusStaminaLit) =
+      createIconPair(parent, {"ui/bonus-stamina",
+                              "ui/heart-white",
+                              {122, 128},
+                              {385, 227},
+                              {386, 224},
+                              NoiseLine::stamina,
+                              onMouseInBonusStamina});
   lightBonusIcons(0);
 }
 
-BonusIcon createBonusIcon(ActorId parent, std::string_view image, Point at, std::string_view glowImage, Size glowSize, EventHandler onMouseIn) {
+BonusIcon createBonusIcon(ActorId parent, std::string_view image, Point at,
+                          std::string_view glowImage, Size glowSize, EventHandler onMouseIn) {
   MODDABLE(createBonusIcon, parent, image, at, glowImage, glowSize, onMouseIn);
   const ActorId holder = createLayer(parent, "bonus icon holder " + std::string(image), at);
-  const ActorId glow = createGlow(holder, {.image = glowImage, .scale = whiteSquareScale(glowSize), .alpha = 160});
+  const ActorId glow =
+      createGlow(holder, {.image = glowImage, .scale = whiteSquareScale(glowSize), .alpha = 160});
   const ActorId icon = createPicture(holder, image, {.name = "icon"});
   hookIndicator(icon, std::move(onMouseIn), onMouseOutButtonScale);
   return {icon, glow};
@@ -73,14 +91,16 @@ void onMouseInBonusCard(const PointerEvent& event) {
   MODDABLE(onMouseInBonusCard, event);
   onMouseInButtonScale(event);
   showTooltip({-590, -315}, tr("Extra Card Draw"),
-              insertNoiseLine(tr("The home team draws an additional card if the crowd noise is [DRAW] or more at the start of round.")));
+              insertNoiseLine(tr("The home team draws an additional card if the crowd noise is "
+                                 "[DRAW] or more at the start of round.")));
 }
 
 void onMouseInBonusStamina(const PointerEvent& event) {
   MODDABLE(onMouseInBonusStamina, event);
   onMouseInButtonScale(event);
   showTooltip({-500, -315}, tr("Extra Stamina"),
-              insertNoiseLine(tr("The home team gets +1 stamina if the crowd noise is [STAMINA] or more at the start of round.")));
+              insertNoiseLine(tr("The home team gets +1 stamina if the crowd noise is [STAMINA] or "
+                                 "more at the start of round.")));
 }
 
 void describe(Fields<BonusIcon>& fields) {

@@ -69,9 +69,16 @@ void createCrowdInfo(const Game& game, ActorId parent) {
 
   hud.noiseLabel = createLayer(panel, "noise label");
   createLabel(panel, currentGameDescription(),
-              {.font = fonts::twentyone, .at = {textInset, textInset}, .color = textColor, .wrapWidth = 500, .maxWidth = panelSize.w - 2 * textInset});
+              {.font = fonts::twentyone,
+               .at = {textInset, textInset},
+               .color = textColor,
+               .wrapWidth = 500,
+               .maxWidth = panelSize.w - 2 * textInset});
   createLabel(panel, tr("Home crowd noise:"),
-              {.font = fonts::twentyone, .at = {textInset, aboveMeter}, .color = textColor, .anchor = VerticalAlign::bottom});
+              {.font = fonts::twentyone,
+               .at = {textInset, aboveMeter},
+               .color = textColor,
+               .anchor = VerticalAlign::bottom});
   hud.noiseNode.clear();
   for (int node = 1; node <= NoiseLine::top; ++node) {
     hud.noiseNode.push_back(createBox(panel, {9.0 * node + 1, 140, 6, 31}, unlitNode));
@@ -86,7 +93,8 @@ void createCrowdInfo(const Game& game, ActorId parent) {
 std::string currentGameDescription() {
   MODDABLE(currentGameDescription);
   const Season& campaign = season();
-  const std::string series = currentSeries() ? " " + getBestOfNames().at(campaign.winsNeeded()) : "";
+  const std::string series =
+      currentSeries() ? " " + getBestOfNames().at(campaign.winsNeeded()) : "";
   return fmt::format("{} [{}]{}\n{}", campaign.competition.title, campaign.level.name, series,
                      campaign.fixtures.at(campaign.currentFixture).title);
 }
@@ -95,7 +103,7 @@ void setNoise(const Game& game) {
   MODDABLE(setNoise, game);
   constexpr int quietest = 10;
   constexpr int loudest = 60;
-  const int noise = std::clamp(game.noise, 0, maxNoise);
+  const int noise = std::clamp(game.noise, 0, loudestNoise);
   rnSetTrackVolumeAt(AudioTrack::crowd, std::min(quietest + noise / 2, loudest));
 
   Hud& hud = matchHud();
@@ -110,13 +118,18 @@ void setNoise(const Game& game) {
 void setNoiseLabel(ActorId label, int value) {
   MODDABLE(setNoiseLabel, label, value);
   setLabel(label, std::to_string(value),
-           {.font = fonts::cardCost, .at = {405, aboveMeter}, .color = textColor, .align = Align::right, .anchor = VerticalAlign::bottom});
+           {.font = fonts::cardCost,
+            .at = {405, aboveMeter},
+            .color = textColor,
+            .align = Align::right,
+            .anchor = VerticalAlign::bottom});
   lightBonusIcons(value);
 }
 
 void onMouseInCrowdInfo() {
   MODDABLE(onMouseInCrowdInfo);
-  showTooltip(panelPlace + Point{450, 5}, tr("Home Crowd Noise Level"), renderHint(hints().at("noise").text));
+  showTooltip(panelPlace + Point{450, 5}, tr("Home Crowd Noise Level"),
+              renderMarkup(hints().at("noise").text, tooltipTextColor));
 }
 
 void onMouseOutCrowdInfo() {

@@ -5,8 +5,8 @@
 #include "core/translate.h"
 #include "engine/scene/actors.h"
 #include "engine/scene/transitions.h"
-#include "match/hud/hud.h"
 #include "match/hud/warnings.h"
+#include "match/match_screen.h"
 #include "widgets/button.h"
 #include "widgets/glow.h"
 #include "widgets/label.h"
@@ -24,7 +24,8 @@ constexpr double secondsPerTick = 0.01;
 
 /// The left half of the dial, turning about the dial's centre.
 ActorId createHalfDisc(ActorId parent, std::string_view name, Color tint) {
-  const ActorId disc = createPicture(parent, dialImage, {.tint = tint, .visible = false, .name = name});
+  const ActorId disc =
+      createPicture(parent, dialImage, {.tint = tint, .visible = false, .name = name});
   if (auto [found, source] = rkGetImageRect(disc); found) {
     source.w /= 2;
     rkSetImageRect(disc, source);
@@ -37,17 +38,26 @@ void queueHalfDisc(ActorId disc, bool visible, double degrees) {
   rkRotateTo(degrees, atOnce);
 }
 
-void writeCentred(ActorId label, std::string_view text, std::string_view font, double y, Color color) {
+void writeCentred(ActorId label, std::string_view text, std::string_view font, double y,
+                  Color color) {
   setLabel(label, text,
-           {.font = font, .at = {0, y}, .color = color, .align = Align::centre, .anchor = VerticalAlign::middle, .wrapWidth = 300, .maxWidth = 140});
+           {.font = font,
+            .at = {0, y},
+            .color = color,
+            .align = Align::centre,
+            .anchor = VerticalAlign::middle,
+            .wrapWidth = 300,
+            .maxWidth = 140});
 }
 
 std::string clockExplanation() {
-  return join({nf(currentGame().setup.secondsPerMove, "Playing a card takes # second off the clock.", "Playing a card takes # seconds off the clock."),
-               tr("When the 4th quarter ends, the game is over and the team with more points wins."),
-               tr("If the teams have the same points, the game extends into overtime."), "",
-               tr("The number below the time shows plays remaining in this period.")},
-              "\n");
+  return join(
+      {nf(currentGame().setup.secondsPerMove, "Playing a card takes # second off the clock.",
+          "Playing a card takes # seconds off the clock."),
+       tr("When the 4th quarter ends, the game is over and the team with more points wins."),
+       tr("If the teams have the same points, the game extends into overtime."), "",
+       tr("The number below the time shows plays remaining in this period.")},
+      "\n");
 }
 
 }  // namespace
@@ -56,7 +66,11 @@ void createClock(ActorId parent) {
   MODDABLE(createClock, parent);
   ClockActors& clock = matchHud().gameClock;
   const ActorId root = clock.actor = createLayer(parent, "clock root", clockPlace);
-  createGlow(root, {.image = dialImage, .scale = 1.05, .alpha = 170, .pulse = Pulse{1.09, 1.13}, .inspectable = true});
+  createGlow(root, {.image = dialImage,
+                    .scale = 1.05,
+                    .alpha = 170,
+                    .pulse = Pulse{1.09, 1.13},
+                    .inspectable = true});
   clock.back = createPicture(root, dialImage, {.tint = dialDark, .name = "clock back"});
   clock.green2 = createHalfDisc(root, "clock green2", dialGreen);
   clock.green1 = createHalfDisc(root, "clock green1", dialGreen);
@@ -82,7 +96,8 @@ void updateClockGfx() {
   queueHalfDisc(clock.gray, isPartial && degrees <= 180, 0);
 }
 
-void setClockTime(int secondsPassed, int minutesToPlay, ActorId timeLabel, ActorId periodLabel, Border border) {
+void setClockTime(int secondsPassed, int minutesToPlay, ActorId timeLabel, ActorId periodLabel,
+                  Border border) {
   MODDABLE(setClockTime, secondsPassed, minutesToPlay, timeLabel, periodLabel, border);
   constexpr int fewPlays = 18;
   const PeriodTime time = getSecondsAndPeriod({minutesToPlay, secondsPassed}, border);
@@ -97,7 +112,8 @@ void redrawClock() {
   const ClockActors& clock = matchHud().gameClock;
   const GameClock& time = currentGame().gameClock;
   updateClockGfx();
-  setClockTime(time.secondsPassed, time.minutesToPlay, clock.timeID, clock.period, Border::startsPeriod);
+  setClockTime(time.secondsPassed, time.minutesToPlay, clock.timeID, clock.period,
+               Border::startsPeriod);
 }
 
 void animateClock(int firstSecond, int lastSecond) {
@@ -106,7 +122,8 @@ void animateClock(int firstSecond, int lastSecond) {
   {
     const Sequence count;
     for (int second = firstSecond; second <= lastSecond; ++second) {
-      rkExecuteCode([second, minutes = currentGame().gameClock.minutesToPlay, time = clock.timeID, period = clock.period] {
+      rkExecuteCode([second, minutes = currentGame().gameClock.minutesToPlay, time = clock.timeID,
+                     period = clock.period] {
         setClockTime(second, minutes, time, period, Border::endsPeriod);
       });
       rkWait(secondsPerTick);
@@ -118,11 +135,12 @@ void animateClock(int firstSecond, int lastSecond) {
 void showTimeRunningOut(const Game& game) {
   MODDABLE(showTimeRunningOut, game);
   const int secondsLeft = getSecondsAndPeriod(game.gameClock, Border::endsPeriod).secondsLeft;
-  if (!game.setup.isBeginnersFirstMatch() || secondsLeft != secondsPerMinute) return;
+  if (!isBeginnersMatch() || secondsLeft != secondsPerMinute) return;
 
   constexpr double joltSeconds = 0.1;
   repeatTransition(matchHud().gameClock.actor, 4, [] {
-    for (const Point jolt : {Point{10, 10}, {-20, -5}, {20, -10}, {-16, 16}, {6, -20}}) rkMoveBy(jolt, joltSeconds);
+    for (const Point jolt : {Point{10, 10}, {-20, -5}, {20, -10}, {-16, 16}, {6, -20}})
+      rkMoveBy(jolt, joltSeconds);
     rkMoveTo(clockPlace, joltSeconds);
   });
 }

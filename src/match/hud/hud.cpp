@@ -6,7 +6,9 @@
 
 namespace marrowick {
 
-Hud& matchHud() { return matchScreen().hud; }
+Hud& matchHud() {
+  return matchScreen().hud;
+}
 
 void hookIndicator(ActorId actor, EventHandler onMouseIn, EventHandler onMouseOut) {
   const auto silentTap = [] { return false; };

@@ -28,11 +28,31 @@ constexpr double sideways = -90;
 
 constexpr PileSlot slots[] = {
     {&Hud::iconDrawPilePlayer, &Game::player, &Participant::drawPile, {885, 60}, 0, palette::blue},
-    {&Hud::iconDiscardPilePlayer, &Game::player, &Participant::discardPile, {-760, 203}, sideways, palette::blueDiscards},
-    {&Hud::iconRemovePilePlayer, &Game::player, &Participant::removePile, {-890, 203}, sideways, palette::removedCards},
+    {&Hud::iconDiscardPilePlayer,
+     &Game::player,
+     &Participant::discardPile,
+     {-760, 203},
+     sideways,
+     palette::blueDiscards},
+    {&Hud::iconRemovePilePlayer,
+     &Game::player,
+     &Participant::removePile,
+     {-890, 203},
+     sideways,
+     palette::removedCards},
     {&Hud::iconDrawPileEnemy, &Game::enemy, &Participant::drawPile, {885, -120}, 0, palette::red},
-    {&Hud::iconDiscardPileEnemy, &Game::enemy, &Participant::discardPile, {-760, -270}, sideways, palette::redDiscards},
-    {&Hud::iconRemovePileEnemy, &Game::enemy, &Participant::removePile, {-890, -270}, sideways, palette::removedCards},
+    {&Hud::iconDiscardPileEnemy,
+     &Game::enemy,
+     &Participant::discardPile,
+     {-760, -270},
+     sideways,
+     palette::redDiscards},
+    {&Hud::iconRemovePileEnemy,
+     &Game::enemy,
+     &Participant::removePile,
+     {-890, -270},
+     sideways,
+     palette::removedCards},
 };
 
 const PileSlot* findSlot(ActorId actor) {
@@ -44,22 +64,40 @@ const PileSlot* findSlot(ActorId actor) {
 
 PileDescription describeOwnPile(Pile Participant::*pile) {
   if (pile == &Participant::drawPile) {
-    return {tr("Your Draw Pile"), tr("Your team draws cards from this pile at the start of each turn.\nWhen there are not enough cards to draw, cards from your Discard Pile are shuffled into this Draw Pile.")};
+    return {
+        tr("Your Draw Pile"),
+        tr("Your team draws cards from this pile at the start of each turn.\nWhen there are not "
+           "enough cards to draw, cards from your Discard Pile are shuffled into this Draw Pile.")};
   }
   if (pile == &Participant::discardPile) {
-    return {tr("Your Discard Pile"), tr("Unless noted differently on the card, any card you play gets moved onto this pile afterwards.\nAny cards that stay in your hand at the end of your turn also get moved here.")};
+    return {tr("Your Discard Pile"),
+            tr("Unless noted differently on the card, any card you play gets moved onto this pile "
+               "afterwards.\nAny cards that stay in your hand at the end of your turn also get "
+               "moved here.")};
   }
-  return {tr("Your Remove Pile"), tr("These cards are permanently removed from the current match.\nIf the card is part of team's main deck, you will get it back for the next match.\nSome rare cards can retrieve removed cards during the match.")};
+  return {tr("Your Remove Pile"),
+          tr("These cards are permanently removed from the current match.\nIf the card is part of "
+             "team's main deck, you will get it back for the next match.\nSome rare cards can "
+             "retrieve removed cards during the match.")};
 }
 
 PileDescription describeOpponentPile(Pile Participant::*pile) {
   if (pile == &Participant::drawPile) {
-    return {tr("Opponent Draw Pile"), tr("Opposing team draws cards from this pile at the start of each turn.\nWhen there are not enough cards to draw, cards from their Discard Pile are shuffled into this Draw Pile.")};
+    return {tr("Opponent Draw Pile"),
+            tr("Opposing team draws cards from this pile at the start of each turn.\nWhen there "
+               "are not enough cards to draw, cards from their Discard Pile are shuffled into this "
+               "Draw Pile.")};
   }
   if (pile == &Participant::discardPile) {
-    return {tr("Opponent Discard Pile"), tr("Unless noted differently on the card, any card the opposing team plays will be moved onto this pile.\nAny cards still in their hand at the end of their turn will also be moved here.")};
+    return {tr("Opponent Discard Pile"),
+            tr("Unless noted differently on the card, any card the opposing team plays will be "
+               "moved onto this pile.\nAny cards still in their hand at the end of their turn will "
+               "also be moved here.")};
   }
-  return {tr("Opponent Remove Pile"), tr("These cards are permanently removed from the current match.\nIf the card is part of team's main deck, they will get it back for the next match.\nSome rare cards can retrieve removed cards during the match.")};
+  return {tr("Opponent Remove Pile"),
+          tr("These cards are permanently removed from the current match.\nIf the card is part of "
+             "team's main deck, they will get it back for the next match.\nSome rare cards can "
+             "retrieve removed cards during the match.")};
 }
 
 }  // namespace
@@ -110,7 +148,8 @@ PileDescription getPileIconDescription(const Game& game, ActorId actor) {
   MODDABLE(getPileIconDescription, game, actor);
   const PileSlot* slot = findSlot(actor);
   if (!slot) return {};
-  return slot->side == &Game::player ? describeOwnPile(slot->pile) : describeOpponentPile(slot->pile);
+  return slot->side == &Game::player ? describeOwnPile(slot->pile)
+                                     : describeOpponentPile(slot->pile);
 }
 
 std::optional<PileInfo> getPileInfoFromIcon(const Game& game, ActorId actor) {
@@ -129,8 +168,8 @@ bool onClickLeftPileIcon(const PointerEvent& click) {
   const std::optional<PileInfo> info = getPileInfoFromIcon(currentGame(), click.actor);
   if (!info) return true;
   rkSetBackgroundColor(palette::blueCourtBackground);
-  navigator().showPile(*info->team, *info->pile, click.position.x - engine().screenW / 2.0, click.isKeyboard,
-                       [] { rkSetBackgroundColor(palette::courtBackground); });
+  navigator().showPile(*info->team, *info->pile, click.position.x - engine().screenW / 2.0,
+                       click.isKeyboard, [] { rkSetBackgroundColor(palette::courtBackground); });
   return false;
 }
 

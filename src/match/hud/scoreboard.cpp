@@ -36,8 +36,10 @@ struct BoardLayout {
   Color venueColor;
 };
 
-constexpr BoardLayout bottomBoard{{-950, -35}, 1, 7, 10, 43, 89, -20, palette::blue, {210, 210, 250}};
-constexpr BoardLayout topBoard{{-950, -121}, -99, 1, 6, 39, -91, -120, palette::red, {250, 210, 210}};
+constexpr BoardLayout bottomBoard{{-950, -35},    1, 7, 10, 43, 89, -20, palette::blue,
+                                  {210, 210, 250}};
+constexpr BoardLayout topBoard{{-950, -121},   -99, 1, 6, 39, -91, -120, palette::red,
+                               {250, 210, 210}};
 
 constexpr Size backSize{422, 183};
 constexpr Size nameBoxSize{410, 77};
@@ -64,7 +66,8 @@ int crowdBonus(const Game& game, const Participant& side, int threshold) {
 std::string nameWithSeriesWins(const Participant& side) {
   if (const Series* series = currentSeries()) {
     for (const SeriesEntry& entry : *series) {
-      if (&season().team(entry.team) == side.originalTeam.get()) return fmt::format("{} ({})", side.name, entry.points);
+      if (&season().team(entry.team) == side.originalTeam.get())
+        return fmt::format("{} ({})", side.name, entry.points);
     }
   }
   return side.name;
@@ -78,11 +81,14 @@ ActorId createNameBox(ActorId panel, const BoardLayout& layout, bool isTop) {
 
   const auto explain = [isTop, at = Point{-495, layout.tooltipTop}] {
     showTooltip(at, isTop ? tr("Opposing team") : tr("Your team"),
-                isTop ? tr("Select to show cards in their main deck", "click or tap the box with team name to see the deck")
-                      : tr("Select to show cards in your main deck", "click or tap the box with team name to see the deck"));
+                isTop ? tr("Select to show cards in their main deck",
+                           "click or tap the box with team name to see the deck")
+                      : tr("Select to show cards in your main deck",
+                           "click or tap the box with team name to see the deck"));
   };
   const ActorId box = createBox(panel, area, layout.color);
-  hookHandlers(box, {.onClickLeft = onClickLeftPileIcon, .onMouseIn = explain, .onMouseOut = clearTooltips});
+  hookHandlers(
+      box, {.onClickLeft = onClickLeftPileIcon, .onMouseIn = explain, .onMouseOut = clearTooltips});
   return box;
 }
 
@@ -90,10 +96,19 @@ void createNameLabels(ActorId panel, const BoardLayout& layout, const Participan
   constexpr double nameMiddle = 21;
   constexpr double venueMiddle = 54;
   createLabel(panel, nameWithSeriesWins(side),
-              {.font = fonts::teamName, .at = {nameLeft, layout.nameTop + nameMiddle}, .anchor = VerticalAlign::middle, .wrapWidth = 600, .maxWidth = 285});
-  const std::string venue = isActorHome(currentGame(), side) ? tr("HOST", "home team") : tr("VISITOR", "visiting / away team");
+              {.font = fonts::teamName,
+               .at = {nameLeft, layout.nameTop + nameMiddle},
+               .anchor = VerticalAlign::middle,
+               .wrapWidth = 600,
+               .maxWidth = 285});
+  const std::string venue = isActorHome(currentGame(), side)
+                                ? tr("HOST", "home team")
+                                : tr("VISITOR", "visiting / away team");
   createLabel(panel, venue + " [gfx:DECK]",
-              {.font = fonts::cardType, .at = {nameLeft, layout.nameTop + venueMiddle}, .color = layout.venueColor, .anchor = VerticalAlign::middle});
+              {.font = fonts::cardType,
+               .at = {nameLeft, layout.nameTop + venueMiddle},
+               .color = layout.venueColor,
+               .anchor = VerticalAlign::middle});
 }
 
 void createRows(ActorId panel, double top, Scoreboard& board) {
@@ -102,7 +117,8 @@ void createRows(ActorId panel, double top, Scoreboard& board) {
       {tr("Draw Cards", "number of cards to draw"), &board.drawCountID},
       {tr("Stamina", "number used as resource in the game. You can say: ENERGY"), &board.energyID}};
   double widest = 0;
-  for (const auto& [title, value] : rows) widest = std::max(widest, measureText(fonts::twentyone, title).w);
+  for (const auto& [title, value] : rows)
+    widest = std::max(widest, measureText(fonts::twentyone, title).w);
 
   double y = top;
   for (const auto& [title, value] : rows) {
@@ -112,7 +128,8 @@ void createRows(ActorId panel, double top, Scoreboard& board) {
   }
   createLabel(panel, tr("In hand", "shown next to number of cards in hand."),
               {.font = fonts::twentyone, .at = {rightEdge, top + rowPitch}, .align = Align::right});
-  board.handID = createLayer(panel, "hand count", {rightEdge - valueStyle.wrapWidth, top + 2 * rowPitch});
+  board.handID =
+      createLayer(panel, "hand count", {rightEdge - valueStyle.wrapWidth, top + 2 * rowPitch});
 }
 
 }  // namespace
@@ -149,14 +166,16 @@ void setScoreLabel(ActorId label, int score) {
 
 void setStaminaText(ActorId label, int current, int maximum, int bonus) {
   MODDABLE(setStaminaText, label, current, maximum, bonus);
-  rkSetText(label, fonts::twentyone, withBonus(fmt::format("{} / {}", current, maximum), bonus), valueStyle);
+  rkSetText(label, fonts::twentyone, withBonus(fmt::format("{} / {}", current, maximum), bonus),
+            valueStyle);
 }
 
 void setFoulsText(ActorId label, int fouls) {
   MODDABLE(setFoulsText, label, fouls);
-  std::string text = fmt::format("{} / {}", fouls, foulsForPenalty);
-  if (fouls >= foulsForPenalty) {
-    text += " " + tr("Penalty", "when team fills up bonus fouls, the other team shoots free throws");
+  std::string text = fmt::format("{} / {}", fouls, foulLimit);
+  if (fouls >= foulLimit) {
+    text +=
+        " " + tr("Penalty", "when team fills up bonus fouls, the other team shoots free throws");
   }
   rkSetText(label, fonts::twentyone, text, valueStyle);
 }
@@ -198,14 +217,19 @@ void setVisibleScore(ActorId label, int score, bool isPlayer) {
 
 void setScoreDelayed(const Participant& participant) {
   const Game& game = currentGame();
-  setVisibleScore(boardOf(game, participant).scoreID, participant.score, &participant == game.player.get());
+  setVisibleScore(boardOf(game, participant).scoreID, participant.score,
+                  &participant == game.player.get());
 }
 
-void setStaminaTextDelayed(const Game& game, const Participant& participant, std::optional<int> forcedValue) {
+void setStaminaTextDelayed(const Game& game, const Participant& participant,
+                           std::optional<int> forcedValue) {
   MODDABLE(setStaminaTextDelayed, game, participant, forcedValue);
   const int value = forcedValue.value_or(participant.energyCurrent);
-  rkExecuteCode([label = boardOf(game, participant).energyID, value, maximum = participant.energyMax,
-                 bonus = crowdBonus(game, participant, NoiseLine::stamina)] { setStaminaText(label, value, maximum, bonus); });
+  rkExecuteCode([label = boardOf(game, participant).energyID, value,
+                 maximum = participant.energyMax,
+                 bonus = crowdBonus(game, participant, NoiseLine::stamina)] {
+    setStaminaText(label, value, maximum, bonus);
+  });
   if (&participant != &game.sideToPlay()) return;
 
   rkExecuteCode([label = matchHud().staminaTextID, value] { setStaminaTextIcon(label, value); });
@@ -215,19 +239,25 @@ void setStaminaTextDelayed(const Game& game, const Participant& participant, std
 
 void setFoulsTextDelayed(const Participant& participant) {
   MODDABLE(setFoulsTextDelayed, participant);
-  rkExecuteCode([label = boardOf(currentGame(), participant).foulsID, fouls = participant.fouls] { setFoulsText(label, fouls); });
+  rkExecuteCode([label = boardOf(currentGame(), participant).foulsID, fouls = participant.fouls] {
+    setFoulsText(label, fouls);
+  });
 }
 
 void setDrawCardTextDelayed(const Game& game, const Participant& participant) {
   MODDABLE(setDrawCardTextDelayed, game, participant);
   rkExecuteCode([label = boardOf(game, participant).drawCountID, count = participant.drawCount,
-                 bonus = crowdBonus(game, participant, NoiseLine::draw)] { setDrawCardText(label, count, bonus); });
+                 bonus = crowdBonus(game, participant, NoiseLine::draw)] {
+    setDrawCardText(label, count, bonus);
+  });
 }
 
 void updateHandSize(const Game& game, const Participant& participant) {
   MODDABLE(updateHandSize, game, participant);
-  rkExecuteCode([isBottomSide = &participant == game.player.get(), cards = static_cast<int>(participant.hand.size()),
-                 maximum = participant.handSizeCurrent] { setHandSizeText(isBottomSide, cards, maximum); });
+  rkExecuteCode(
+      [isBottomSide = &participant == game.player.get(),
+       cards = static_cast<int>(participant.hand.size()),
+       maximum = participant.handSizeCurrent] { setHandSizeText(isBottomSide, cards, maximum); });
 }
 
 void updateScoreboard(const Participant& participant) {

@@ -26,7 +26,8 @@ constexpr std::string_view blankDigit = "digits/empty";
 DigitActors createDigit(ActorId holder, double x, bool showsZero) {
   DigitActors digit{.empty = createPicture(holder, blankDigit, {.at = {x, 0}})};
   for (int figure = 0; figure < length(digit.figures); ++figure) {
-    const std::string image = figure > 0 || showsZero ? fmt::format("digits/d{}", figure) : std::string(blankDigit);
+    const std::string image =
+        figure > 0 || showsZero ? fmt::format("digits/d{}", figure) : std::string(blankDigit);
     digit.figures[figure] = createPicture(holder, image, {.at = {x, 0}, .visible = false});
   }
   return digit;
@@ -46,17 +47,19 @@ void createShotclock(ActorId parent) {
   ClockActors& clock = matchHud().gameClock;
   const ActorId holder = clock.shotClockHolder = createLayer(parent, "shotclock", shotClockPlace);
   constexpr Scale rest = whiteSquareScale(caseSize);
-  createGlow(holder, {.scale = rest,
-                      .alpha = 170,
-                      .pulse = Pulse{{rest.x + 0.01, rest.y + 0.02}, {rest.x + 0.04, rest.y + 0.06}},
-                      .inspectable = true});
+  createGlow(holder,
+             {.scale = rest,
+              .alpha = 170,
+              .pulse = Pulse{{rest.x + 0.01, rest.y + 0.02}, {rest.x + 0.04, rest.y + 0.06}},
+              .inspectable = true});
   clock.shotClockID = createBox(holder, centredOn({}, caseSize), {30, 30, 30});
   createBox(holder, centredOn({}, faceSize), {12, 12, 12});
   clock.shotClockDigits10 = createDigit(holder, -digitDistance, false);
   clock.shotClockDigits01 = createDigit(holder, digitDistance, true);
 
   const Game& game = currentGame();
-  updateShotClockGraphics(game.setup.shotClock, getSecondsAndPeriod(game.gameClock, Border::startsPeriod).secondsLeft);
+  updateShotClockGraphics(game.setup.shotClock,
+                          getSecondsAndPeriod(game.gameClock, Border::startsPeriod).secondsLeft);
   hookIndicator(clock.shotClockID, onMouseInShotclock, onMouseOutShotclock);
 }
 
@@ -78,7 +81,8 @@ void onMouseInShotclock() {
   MODDABLE(onMouseInShotclock);
   showTooltip(shotClockPlace + Point{-570, -60}, tr("Shot Clock"),
               hints().at("shotclock").text + "\n\n" +
-                  tr("Shot clock gets turned off when there's less time remaining on the main game clock."));
+                  tr("Shot clock gets turned off when there's less time remaining on the main game "
+                     "clock."));
 }
 
 void onMouseOutShotclock() {

@@ -35,7 +35,8 @@ ActorId createStaminaIcon(const Game& game, ActorId parent) {
   MODDABLE(createStaminaIcon, game, parent);
   Hud& hud = matchHud();
   const ActorId holder = createLayer(parent, "stamina holder", staminaIconPlace);
-  createGlow(holder, {.image = "ui/heart-white", .scale = {1.05, 1.08}, .alpha = 160, .inspectable = true});
+  createGlow(holder,
+             {.image = "ui/heart-white", .scale = {1.05, 1.08}, .alpha = 160, .inspectable = true});
   hud.staminaID = createPicture(holder, "ui/heart", {.name = "stamina icon"});
   hud.staminaTextID = createLayer(hud.staminaID, "stamina label");
   setStaminaTextIcon(hud.staminaTextID, game.player->energyCurrent);
@@ -46,17 +47,25 @@ ActorId createStaminaIcon(const Game& game, ActorId parent) {
 void setStaminaTextIcon(ActorId label, int value) {
   MODDABLE(setStaminaTextIcon, label, value);
   setLabel(label, std::to_string(value),
-           {.font = fonts::stamina, .at = {0, -4}, .align = Align::centre, .anchor = VerticalAlign::middle, .maxWidth = 130});
+           {.font = fonts::stamina,
+            .at = {0, -4},
+            .align = Align::centre,
+            .anchor = VerticalAlign::middle,
+            .maxWidth = 130});
 }
 
 void createHeartsAnimation(int amount, int stamina, ActorId cardActor, bool onMain) {
   MODDABLE(createHeartsAnimation, amount, stamina, cardActor, onMain);
   if (!rkActorExists(matchHud().staminaID)) return;
   const Point card = rkGetPosition(cardActor);
-  const ActorId heart = createPicture(matchScreen().staminaAnimationLayer, "ui/bonus-stamina-big",
-                                      {.at = card + Point{0, -70}, .scale = 0.3, .visible = false, .name = "hrt"});
+  const ActorId heart =
+      createPicture(matchScreen().staminaAnimationLayer, "ui/bonus-stamina-big",
+                    {.at = card + Point{0, -70}, .scale = 0.3, .visible = false, .name = "hrt"});
   createLabel(heart, std::to_string(amount),
-              {.font = fonts::smallNum, .align = Align::centre, .anchor = VerticalAlign::middle, .name = "hrtnum"});
+              {.font = fonts::smallNum,
+               .align = Align::centre,
+               .anchor = VerticalAlign::middle,
+               .name = "hrtnum"});
 
   if (onMain) {
     queueHeartFlight(heart, card);

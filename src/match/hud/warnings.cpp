@@ -28,15 +28,18 @@ void slideCrunchTimeIn(const CrunchTime& notice, Size text) {
   const Size visible = getVisibleScreenSize();
   const Point place{-visible.w / 2, visible.h / 2 - height};
   rkSetPosition(notice.panel, place - Point{width, 0});
-  actorTransitionWithClear(notice.panel, [place] { rkMoveTo(place, {0.3, Interpolation::easeInOutBack}); });
+  actorTransitionWithClear(notice.panel, [place] {
+    rkMoveTo(place, {0.3, Interpolation::easeInOutBack});
+  });
 }
 
 }  // namespace
 
 void createHandFullNotice(ActorId layer) {
   MODDABLE(createHandFullNotice, layer);
-  const Label label = createLabel(layer, tr("Your hand is full"),
-                                  {.font = fonts::sixty, .color = {232, 232, 232}, .wrapWidth = 1000, .name = "handFull"});
+  const Label label = createLabel(
+      layer, tr("Your hand is full"),
+      {.font = fonts::sixty, .color = {232, 232, 232}, .wrapWidth = 1000, .name = "handFull"});
   rkSetVisible(label.actor, false);
   matchHud().handFull = {label.actor, label.size};
 }
@@ -62,7 +65,9 @@ void createCrunchtimeWarning(const Game& game, ActorId parent) {
   MODDABLE(createCrunchtimeWarning, game, parent);
   const ActorId panel = createLayer(parent, "warning");
   rkSetVisible(panel, false);
-  matchHud().crunchtime = {.panel = panel, .box = createBox(panel, {}, black.withAlpha(200)), .label = createLayer(panel, "label")};
+  matchHud().crunchtime = {.panel = panel,
+                           .box = createBox(panel, {}, black.withAlpha(200)),
+                           .label = createLayer(panel, "label")};
 }
 
 void updateCrunchtimeWarning(std::optional<int> secondsPassed) {
@@ -75,21 +80,27 @@ void updateCrunchtimeWarning(std::optional<int> secondsPassed) {
   rkSetVisible(notice.panel, isCrunchTime);
   if (!isCrunchTime) return;
 
-  const TextSize text = rkSetText(notice.label, fonts::teamName,
-                                  getRemainingTimeString(time.secondsLeft, time.timeText, time.periodText), {.wrapWidth = designSize.w});
+  const TextSize text =
+      rkSetText(notice.label, fonts::teamName,
+                getRemainingTimeString(time.secondsLeft, time.timeText, time.periodText),
+                {.wrapWidth = designSize.w});
   rkStackInstant(notice.panel, toTop);
   if (std::exchange(notice.lastQuarter, time.periodText) != time.periodText) {
     slideCrunchTimeIn(notice, {text.w, text.h});
   }
 }
 
-std::string getRemainingTimeString(int secondsLeft, std::string_view timeText, std::string_view periodText) {
+std::string getRemainingTimeString(int secondsLeft, std::string_view timeText,
+                                   std::string_view periodText) {
   MODDABLE(getRemainingTimeString, secondsLeft, timeText, periodText);
   const auto coloured = [isShort = secondsLeft <= 2 * secondsPerMinute](std::string_view value) {
     return fmt::format("[color:{}]{}[color:#aaaaaa]", isShort ? "#CD2C41" : "#77cc77", value);
   };
-  const std::string text = tr("[TIME] left in [PERIOD]", "minutes and seconds remaining in the period (ex. 2 seconds remaining in the 3rd quarter)");
-  return stringReplaceAll(stringReplaceAll(text, "[TIME]", coloured(timeText), 1), "[PERIOD]", coloured(periodText), 1);
+  const std::string text = tr(
+      "[TIME] left in [PERIOD]",
+      "minutes and seconds remaining in the period (ex. 2 seconds remaining in the 3rd quarter)");
+  return stringReplaceAll(stringReplaceAll(text, "[TIME]", coloured(timeText), 1), "[PERIOD]",
+                          coloured(periodText), 1);
 }
 
 }  // namespace marrowick

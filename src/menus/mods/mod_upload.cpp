@@ -9,8 +9,8 @@
 #include "engine/services/mods.h"
 #include "menus/menu_view.h"
 #include "menus/mods/mod_report.h"
-#include "menus/web_links.h"
 #include "widgets/menu/menu_actions.h"
+#include "widgets/web_link.h"
 
 namespace marrowick {
 namespace {

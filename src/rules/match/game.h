@@ -14,6 +14,9 @@
 namespace marrowick {
 
 inline constexpr int highestLevel = 6;
+inline constexpr int loudestNoise = 100;
+/// From this many team fouls on, a foul gives free throws.
+inline constexpr int foulLimit = 5;
 
 /// What a match needs to know of the settings and the campaign. It is copied when the match starts,
 /// so a setting that changes meanwhile applies from the next one.

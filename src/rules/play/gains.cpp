@@ -10,8 +10,6 @@
 namespace marrowick {
 namespace {
 
-constexpr int loudestNoise = 100;
-
 struct Milestone {
   int atLeast;
   std::string_view achievement;

@@ -38,7 +38,8 @@ class Shelf {
 
   Row addRegionalTitles(Board board) {
     constexpr std::pair<const char*, const char*> titles[] = {
-        {"world", "region"}, {"europe", "eu"}, {"america", "a"}, {"africa", "africa"}, {"asia", "asia"}, {"ocean", "o"}};
+        {"world", "region"},  {"europe", "eu"}, {"america", "a"},
+        {"africa", "africa"}, {"asia", "asia"}, {"ocean", "o"}};
     Row row;
     for (const auto& [key, image] : titles) add(row, board, key, image);
     return row;
@@ -115,7 +116,8 @@ ActorId createFramedIcon(ActorId panel, const std::string& key, Point corner, do
   const ActorId picture =
       hasAchievement(key)
           ? createPicture(panel, "ach/" + key, {.at = centre, .scale = scale * wonPictureScale})
-          : createPicture(panel, "room/question", {.at = centre, .scale = scale, .tint = questionTint});
+          : createPicture(panel, "room/question",
+                          {.at = centre, .scale = scale, .tint = questionTint});
   setupAchievementIcon(frame, key, picture);
   return frame;
 }
@@ -128,7 +130,8 @@ Row createFramedIcons(ActorId panel, const Keys& keys) {
   for (const std::string& key : keys) {
     const int line = rows[0].size() < keys.size() / 2 ? 0 : 1;
     const Point place{static_cast<double>(rows[line].size()), static_cast<double>(line)};
-    rows[line].push_back(createFramedIcon(panel, key, grid.topLeft + place * (grid.side + frameGap), grid.side));
+    rows[line].push_back(
+        createFramedIcon(panel, key, grid.topLeft + place * (grid.side + frameGap), grid.side));
   }
   std::ranges::for_each(rows, linkLeftToRight);
   linkRowsAlignedLeft(rows[0], rows[1]);
@@ -173,7 +176,9 @@ void setupAchievementIcon(ActorId id, std::string_view key, ActorId pic, EventHa
     explain(key, place);
   };
   const auto putBack = [=] { pose(0, won || pic ? white : silhouette); };
-  hookHandlers(id, {.onClickLeft = isTouchUI() ? pickUp : onClick, .onMouseIn = pickUp, .onMouseOut = putBack});
+  hookHandlers(
+      id,
+      {.onClickLeft = isTouchUI() ? pickUp : onClick, .onMouseIn = pickUp, .onMouseOut = putBack});
 }
 
 void describe(Fields<RoomButtons>& fields) {

@@ -38,9 +38,9 @@ ActorId createButtons(ActorId panel, bool isFinal) {
   };
   if (!isFinal) return createContinueButton(panel, footButtonY, backToSeason);
 
-  const ButtonActors review =
-      createTextButton(panel, tr("Review competition", "inspect standings and stats"), backToSeason,
-                       {.at = {-buttonDistance, footButtonY}, .align = Align::right, .padding = buttonPadding});
+  const ButtonActors review = createTextButton(
+      panel, tr("Review competition", "inspect standings and stats"), backToSeason,
+      {.at = {-buttonDistance, footButtonY}, .align = Align::right, .padding = buttonPadding});
   const ButtonActors exit = createExitButton(
       panel, {.at = {buttonDistance, footButtonY}, .align = Align::left, .padding = buttonPadding});
   linkLeftToRight({review.id, exit.id});

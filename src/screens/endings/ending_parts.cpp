@@ -26,7 +26,8 @@ constexpr double footBandTop = 340;
 void createRays(ActorId panel, Color tint) {
   constexpr double pictureSide = 1024;
   createBackdrop(panel, skyColor);
-  const ActorId rays = createPicture(panel, "starblue", {.scale = backdropSize.w / pictureSide, .tint = tint});
+  const ActorId rays =
+      createPicture(panel, "starblue", {.scale = backdropSize.w / pictureSide, .tint = tint});
   repeatTransition(rays, forever, [] { rkRotateBy(30, 10); });
 }
 
@@ -37,7 +38,11 @@ void createFootBand(ActorId panel) {
 
 void createHeadline(ActorId panel, std::string_view text, double top, Color color) {
   createLabel(panel, text,
-              {.font = fonts::sixty, .at = {0, top}, .color = color, .align = Align::centre, .shadow = dropShadow});
+              {.font = fonts::sixty,
+               .at = {0, top},
+               .color = color,
+               .align = Align::centre,
+               .shadow = dropShadow});
 }
 
 void createScoreLine(ActorId panel, const SeriesEntry& left, const SeriesEntry& right) {
@@ -49,7 +54,12 @@ void createScoreLine(ActorId panel, const SeriesEntry& left, const SeriesEntry& 
 
   const auto write = [panel](std::string_view text, double x, Align align, Color color) {
     return createLabel(panel, text,
-                       {.font = fonts::teamName, .at = {x, lineMiddle}, .color = color, .align = align, .anchor = VerticalAlign::middle, .maxWidth = 800});
+                       {.font = fonts::teamName,
+                        .at = {x, lineMiddle},
+                        .color = color,
+                        .align = align,
+                        .anchor = VerticalAlign::middle,
+                        .maxWidth = 800});
   };
   const std::string score = fmt::format("{} - {}", left.points, right.points);
   const std::string& leftName = season().team(left.team).name;
@@ -65,7 +75,8 @@ void createScoreLineOfGame(ActorId panel, const Matchup& game) {
 }
 
 ActorId createContinueButton(ActorId panel, double y, EventHandler onClick) {
-  return createTextButton(panel, tr("Continue"), std::move(onClick), {.at = {0, y}, .padding = 100}).id;
+  return createTextButton(panel, tr("Continue"), std::move(onClick), {.at = {0, y}, .padding = 100})
+      .id;
 }
 
 ButtonActors createExitButton(ActorId panel, TextButtonStyle style) {

@@ -59,7 +59,8 @@ void createCardsUnlockedPanel(ActorId parent, int level, bool isKeyboard) {
   createRays(panel, rayTint);
   createCardRow(panel, cardsUnlockedAt(level));
   createHeadline(panel, tr("NEW CARDS UNLOCKED", "player has unlocked new content"), -350);
-  takeInput(createContinueButton(panel, 300, [panel] { close(panel); }), keyboardNavigation, isKeyboard);
+  takeInput(createContinueButton(panel, 300, [panel] { close(panel); }), keyboardNavigation,
+            isKeyboard);
 
   rkSetScale(panel, smallest);
   actorTransitionWithClear(panel, [] { rkScaleTo(1, {zoomSeconds, Interpolation::easeOutBack}); });

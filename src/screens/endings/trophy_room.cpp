@@ -38,21 +38,25 @@ ActorId createStoreButton(ActorId panel, Point rightEdge) {
     const WebLink store = findWebLink("store");
     if (rkOpenWebsite(store.address, store.digest, false)) rkQuit();
   };
-  const ButtonActors button = createTextButton(panel, tr("Store page"), openStore,
-                                               {.at = rightEdge, .align = Align::right, .padding = buttonPadding});
-  createHint(panel, tr("Enjoyed the game? Leave a review."), rightEdge + Point{-button.size.w / 2, button.size.h / 2 + 8});
+  const ButtonActors button =
+      createTextButton(panel, tr("Store page"), openStore,
+                       {.at = rightEdge, .align = Align::right, .padding = buttonPadding});
+  createHint(panel, tr("Enjoyed the game? Leave a review."),
+             rightEdge + Point{-button.size.w / 2, button.size.h / 2 + 8});
   return button.id;
 }
 
 /// A slice of the shelf's picture, stretched to lie between `left` and `right`.
 void createShelfPart(ActorId panel, Rectangle slice, double left, double right) {
-  const ActorId part = createPicture(panel, "room/shelf1374x420np",
-                                     {.at = {left, 0}, .scale = {(right - left) / slice.w, 1}, .options = topLeft});
+  const ActorId part =
+      createPicture(panel, "room/shelf1374x420np",
+                    {.at = {left, 0}, .scale = {(right - left) / slice.w, 1}, .options = topLeft});
   rkSetImageRect(part, slice);
 }
 
 bool isRoomComplete() {
-  return std::ranges::all_of(achievements().all, [](const auto& entry) { return hasAchievement(entry.first); });
+  return std::ranges::all_of(achievements().all,
+                             [](const auto& entry) { return hasAchievement(entry.first); });
 }
 
 }  // namespace
@@ -78,8 +82,9 @@ void createRoomScreenLayers(ActorId panel) {
   createBand(panel, backdropTop, topBandBottom + bandEdge, topEdgeColor);
   createBand(panel, backdropTop, topBandBottom, topBandColor);
   createBand(panel, floorTop, backdropBottom, floorColor);
-  createLabel(panel, tr("Achievements & trophies", "player achievements"),
-              {.font = fonts::sixty, .at = {titleX, -520}, .align = Align::centre, .shadow = dropShadow});
+  createLabel(
+      panel, tr("Achievements & trophies", "player achievements"),
+      {.font = fonts::sixty, .at = {titleX, -520}, .align = Align::centre, .shadow = dropShadow});
 }
 
 RoomButtons createRoomScreenButtons(ActorId panel, bool isKeyboard, bool afterVictory) {
@@ -88,7 +93,10 @@ RoomButtons createRoomScreenButtons(ActorId panel, bool isKeyboard, bool afterVi
   takeInput(exit.id, keyboardNavigation, isKeyboard);
   if (isTouchUI()) return {exit.id, exit.id};
 
-  createHint(panel, tr("Select any trophy to load the saved game for that competition", "trophy as in cup"), {titleX, -445});
+  createHint(
+      panel,
+      tr("Select any trophy to load the saved game for that competition", "trophy as in cup"),
+      {titleX, -445});
   if (!afterVictory) return {exit.id, exit.id};
   const ActorId store = createStoreButton(panel, {-exit.size.w / 2 - 40, buttonY});
   linkLeftToRight({store, exit.id});

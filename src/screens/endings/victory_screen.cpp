@@ -41,7 +41,8 @@ void createCelebration(ActorId panel) {
     rkScaleTo(1, 1);
   });
   for (const Reveller& reveller : revellers) {
-    const ActorId figure = createPicture(panel, reveller.image, {.at = reveller.at, .tint = white.withAlpha(reveller.alpha)});
+    const ActorId figure = createPicture(
+        panel, reveller.image, {.at = reveller.at, .tint = white.withAlpha(reveller.alpha)});
     repeatTransition(figure, forever, [&] {
       rkMoveBy({reveller.sway, 0}, {reveller.seconds, Interpolation::sinIn});
       rkMoveBy({-reveller.sway, 0}, {reveller.seconds, Interpolation::sinIn});

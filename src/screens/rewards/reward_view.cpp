@@ -25,12 +25,6 @@ Nullable<Pile> getRewardPile(const RewardView& view) {
 
 }  // namespace
 
-void installRewardView() {
-  const auto view = std::make_shared<RewardView>();
-  view->screen = ScreenId::reward;
-  engine().screens.install(ScreenId::reward, view, toValue(view));
-}
-
 RewardView& rewardView() {
   return engine().screens.view<RewardView>(ScreenId::reward);
 }

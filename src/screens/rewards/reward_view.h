@@ -23,8 +23,6 @@ struct RewardView : PileIconsView {
   std::map<ActorId, Point> restingPlaces;  ///< Of the offered cards, by their `actorID`.
 };
 
-/// Before start-up.
-void installRewardView();
 RewardView& rewardView();
 
 void describe(Fields<RewardView>& fields);

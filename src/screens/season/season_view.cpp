@@ -5,11 +5,6 @@
 
 namespace marrowick {
 
-void installSeasonView() {
-  const auto view = std::make_shared<SeasonView>();
-  engine().screens.install(ScreenId::season, view, toValue(view));
-}
-
 SeasonView& seasonView() {
   return engine().screens.view<SeasonView>(ScreenId::season);
 }

@@ -64,8 +64,6 @@ struct SeasonView : ScreenView {
   SeasonTab& shownTab() const { return *tabs.at(activeTab.value_or(0)); }
 };
 
-/// Before start-up.
-void installSeasonView();
 SeasonView& seasonView();
 
 struct FoundTab {

@@ -5,14 +5,6 @@
 
 namespace marrowick {
 
-void installDeckViews() {
-  for (const ScreenId screen : {ScreenId::deck, ScreenId::pick}) {
-    const auto view = std::make_shared<DeckView>();
-    view->screen = screen;
-    engine().screens.install(screen, view, toValue(view));
-  }
-}
-
 DeckView& deckView(ScreenId screen) {
   return engine().screens.view<DeckView>(screen);
 }

@@ -43,9 +43,6 @@ struct DeckView : PileIconsView {
   int selectMax = 0;
 };
 
-/// Before start-up.
-void installDeckViews();
-
 /// `screen` is `deck` or `pick`.
 DeckView& deckView(ScreenId screen = ScreenId::deck);
 DeckView& pickView();

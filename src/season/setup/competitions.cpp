@@ -190,6 +190,7 @@ void describe(Fields<Competition>& fields) {
 }
 
 void describe(Fields<TeamLimits>& fields) {
+  fields.spread();
   fields.add("min", &TeamLimits::min);
   fields.add("max", &TeamLimits::max);
   fields.spread();

@@ -1,4 +1,4 @@
-#include "menus/web_links.h"
+#include "widgets/web_link.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-// The web pages that the menus lead to. Their addresses are data, in "links.txt".
+// The web pages that the game leads to. Their addresses are data, in "links.txt".
 
 #pragma once
 

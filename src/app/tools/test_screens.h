@@ -1,0 +1,20 @@
+// For the console: each of these opens a screen without the play that normally leads up to it. They
+// change the season as they need, and restore nothing.
+
+#pragma once
+
+#include "season/rewards/reward_period.h"
+
+namespace marrowick {
+
+/// Between the season's first two teams.
+void testMatch(int shotClock);
+/// The reward screen of this kind, over a test match.
+void testEvent(RewardPeriod period);
+
+void testLevelScreen();
+void testVictoryScreen();
+void testDefeatScreen();
+void testCardUnlock(int level);
+
+}  // namespace marrowick
