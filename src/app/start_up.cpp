@@ -3,6 +3,7 @@
 #include "app/achievement_banner.h"
 #include "app/screen_views.h"
 #include "catalogue/catalogue.h"
+#include "core/debugger.h"
 #include "core/scripting/moddable.h"
 #include "engine/audio.h"
 #include "engine/console.h"
@@ -90,7 +91,10 @@ bool initOnce() {
   setPlatformDefaults(platforms().at(rkGetPlatform()));
   loadSettings();
   playMusic(musicCues::startUp);
-  if (!prepareCatalogue()) return false;
+  if (!prepareCatalogue()) {
+    dbg();
+    return false;
+  }
   loadKeyboardSettings();
   engine().screens.createRoots();
   createOverlayLayers();

@@ -75,7 +75,9 @@ void hideScreenOnceCovered(ActorId root) {
 void takeInput(ActorId focus, KeyHandler keyDown, bool isKeyboard) {
   endInspection();
   keyboard().keyDown = std::move(keyDown);
-  if (focus) setInputFocus(focus, isKeyboard);
+  if (!focus) return;
+  links().try_emplace(focus);  // A screen's only button has none, and would be taken for lost.
+  setInputFocus(focus, isKeyboard);
 }
 
 KeyHandler backOnlyKeys(EventHandler goBack) {

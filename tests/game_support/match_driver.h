@@ -32,6 +32,9 @@ class MatchDriver : public GameFixture {
   void playCard(const Card& card, Controls controls);
   void endTurn(Controls controls);
 
+  /// Clicks it, or steers the focus to it and confirms.
+  void choose(ActorId actor, Controls controls);
+
   /// No lock is set, and every label and card shows what the match holds.
   static void expectScreenInStep();
 
@@ -42,8 +45,6 @@ class MatchDriver : public GameFixture {
   /// Answers false when a period ended.
   bool playTurn(Controls controls);
   void pickCards(Controls controls);
-  /// Clicks it, or steers the focus to it and confirms.
-  void choose(ActorId actor, Controls controls);
   void steerTo(ActorId actor);
 };
 

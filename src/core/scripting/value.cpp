@@ -1,5 +1,7 @@
 #include "core/scripting/value.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -15,7 +17,12 @@ const Kind& require(const Value& value, std::string_view wanted) {
 }
 
 std::string realToString(double number) {
-  std::string text = fmt::format("{:.14g}", number);
+  // As "%.14g" would write it, but several times faster: the computer logs every card's rating.
+  constexpr int digits = 14;
+  std::array<char, 32> buffer;
+  const auto written =
+      std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::general, digits);
+  std::string text(buffer.begin(), written.ptr);
   if (text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
   return text;
 }

@@ -111,6 +111,7 @@ void writeStep(const Tutorial& tour, const TutorialStep& step) {
 void endTour(Tutorial& tour) {
   tour.step = 0;
   clearLinks(tour.layer);
+  changeInputFocus(tour.focusBeforeEntry, false);
   rkSetVisible(tour.layer, false);
   transitionRemoveActor(tour.layer);
 }
@@ -122,7 +123,9 @@ EXPOSE(Tutorial, matchHud().tutorial);
 void tutorial() {
   MODDABLE(tutorial);
   Tutorial& tour = matchHud().tutorial;
-  tour = {.steps = allSteps(), .layer = createModalLayer(matchScreen().actorID, "tutorial layer")};
+  tour = {.steps = allSteps(),
+          .layer = createModalLayer(matchScreen().actorID, "tutorial layer"),
+          .focusBeforeEntry = inputFocus()};
   const auto outOfSight = panelsAround(Point{backdropSize.w, backdropSize.h} * -0.5,
                                        Point{backdropSize.w, backdropSize.h} * 0.5);
   for (std::size_t side = 0; side < outOfSight.size(); ++side) {
@@ -155,6 +158,7 @@ void createGotItButton(ActorId parent) {
   MODDABLE(createGotItButton, parent);
   const ButtonActors button = createTextButton(
       parent, tr("Got it!", "Confirmation during tutorial"), nextTutorialStep, {.height = 84});
+  links().try_emplace(button.id);
   setInputFocus(button.id, true);
   matchHud().tutorial.button = button.holder;
   matchHud().tutorial.buttonW = button.size.w;

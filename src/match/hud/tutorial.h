@@ -34,6 +34,7 @@ struct Tutorial {
   std::vector<TutorialStep> steps;
 
   ActorId layer;
+  ActorId focusBeforeEntry;
   std::array<ActorId, 4> panels;  ///< Left, right, above and below.
   ActorId title;
   ActorId label;

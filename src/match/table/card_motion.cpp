@@ -131,10 +131,12 @@ void indicateUnplayableCard(const Card& card, const Game& game) {
   constexpr Tween recovery{0.3, Interpolation::sinOut};
   sfx(std::string(sounds::refused));
   rkTransitionWithReset(card.actorID);
-  pickUp(card);
-  rkScaleTo(flinch, atOnce);
+  // A second human's cards, at the top, are smaller than life.
+  const auto place = matchScreen().lastPlaces.find(card.actorID);
+  const double scale = place == matchScreen().lastPlaces.end() ? 1 : place->second.scale;
+  rkScaleTo(flinch * scale, atOnce);
   const Parallel together;
-  rkScaleTo(1, recovery);
+  rkScaleTo(scale, recovery);
   if (card.costToPlay > game.sideToPlay().energyCurrent) shakeHeart();
 }
 

@@ -91,7 +91,7 @@ void Renderer::draw(const Frame& frame) {
     drawBackdrop(*sprite++);
   }
   for (; sprite != frame.sprites.end(); ++sprite) {
-    if (isInView(*sprite, window)) draw(*sprite);
+    drawInParts(*sprite, window);
   }
 }
 
@@ -126,6 +126,25 @@ void Renderer::drawBackdrop(const Sprite& sprite) {
   draw(sprite);
   SDL_RenderFlush(renderer_.get());
   SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+}
+
+void Renderer::drawInParts(const Sprite& sprite, Size window) {
+  if (!isInView(sprite, window)) return;
+  // SDL's own renderer overflows on a large slanted triangle, and then reads beside the texture.
+  constexpr double largestSlanted = 256;
+  constexpr double smallestPart = 0.01;
+  const Rectangle area = sprite.transform.bounds(sprite.source);
+  if (sprite.transform.isUpright() || std::max(area.w, area.h) <= largestSlanted ||
+      !isSoftware(*renderer_)) {
+    return draw(sprite);
+  }
+  const auto [x, y, w, h] = sprite.source;
+  if (std::max(w, h) < smallestPart) return;
+  Sprite quarter = sprite;
+  for (const Point corner : {Point{x, y}, {x + w / 2, y}, {x, y + h / 2}, {x + w / 2, y + h / 2}}) {
+    quarter.source = {corner.x, corner.y, w / 2, h / 2};
+    drawInParts(quarter, window);
+  }
 }
 
 void Renderer::draw(const Sprite& sprite) {

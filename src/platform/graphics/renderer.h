@@ -24,6 +24,7 @@ class Renderer {
   /// The last sprite that hides everything beneath it, or else the end.
   Sprites::const_iterator findBackdrop(const Sprites& sprites, Size window);
   void drawBackdrop(const Sprite& sprite);
+  void drawInParts(const Sprite& sprite, Size window);
   void draw(const Sprite& sprite);
 
   SdlHandle<SDL_Renderer> renderer_;

@@ -26,7 +26,7 @@ constexpr Color floorColor{64, 100, 121};
 constexpr double topBandBottom = backdropTop + 310;
 constexpr double floorTop = 370;
 constexpr double titleX = 157;
-constexpr double buttonY = 445;
+constexpr double buttonY = 480;
 constexpr double buttonPadding = 90;
 
 void createHint(ActorId panel, std::string_view text, Point at) {
@@ -42,7 +42,7 @@ ActorId createStoreButton(ActorId panel, Point rightEdge) {
       createTextButton(panel, tr("Store page"), openStore,
                        {.at = rightEdge, .align = Align::right, .padding = buttonPadding});
   createHint(panel, tr("Enjoyed the game? Leave a review."),
-             rightEdge + Point{-button.size.w / 2, button.size.h / 2 + 8});
+             rightEdge + Point{-button.size.w - 200, -12});
   return button.id;
 }
 

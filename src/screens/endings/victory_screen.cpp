@@ -35,7 +35,7 @@ constexpr Reveller revellers[] = {
 };
 
 void createCelebration(ActorId panel) {
-  const ActorId trophy = createPicture(panel, season().competition.pic, {.at = {0, 150}});
+  const ActorId trophy = createPicture(panel, season().competition.pic, {.at = {0, 70}});
   repeatTransition(trophy, forever, [] {
     rkScaleTo(1.03, 1);
     rkScaleTo(1, 1);
@@ -79,7 +79,7 @@ void createVictoryScreen(const Series& finalPair, bool isKeyboard) {
   createBand(panel, backdropTop, topBandBottom, palette::red);
   createFootBand(panel);
 
-  createHeadline(panel, season().team(getMatchupWinner(finalPair)).name, 160, palette::gold);
+  createHeadline(panel, season().team(getMatchupWinner(finalPair)).name, 236, palette::gold);
   createHeadline(panel, tr("CHAMPIONS", "the team has won the competition"), -415);
   createFinalScore(panel, finalPair);
 

@@ -85,7 +85,7 @@ void createSeasonBracket(ActorId scrollPanel, SeasonTab& tab) {
   for (Index round; round <= finalRound; ++round) {
     if (competition.rounds[round] > 0) firstSeries += createRound(content, round, firstSeries);
   }
-  createPicture(content, competition.pic, {.at = {0, 475}});
+  createPicture(content, competition.pic, {.at = {0, 570}, .scale = 0.8});
   createLabel(content, tr("The Finals", "final match or series"),
               {.font = fonts::teamName, .at = {0, -10}, .color = boxColor, .align = Align::centre});
 }

@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 #include "engine/input/focus.h"
 #include "engine/input/keyboard.h"
-#include "engine/input/links.h"
 #include "engine/scene/actors.h"
 #include "engine/scene/transitions.h"
 #include "screens/season/season_view.h"
@@ -55,7 +54,6 @@ void createMissingModsNotice() {
           .id;
   // The season's shortcuts would raise its tabs above the notice.
   takeInput(button, keyboardNavigation, true);
-  links()[button] = {};
 }
 
 }  // namespace marrowick

@@ -113,7 +113,7 @@ ActorId createLevelCard(ActorId root, Index place, const Level& level) {
                .maxWidth = -2 * textLeft});
   rkSetText(createLayer(card, "description", {textLeft, 84}), fonts::twentyone,
             description(level, look),
-            {.wrapWidth = -2 * textLeft, .maxHeight = 116, .verticalAlign = VerticalAlign::top});
+            {.wrapWidth = 420, .maxHeight = 116, .verticalAlign = VerticalAlign::top});
   return card;
 }
 
