@@ -40,7 +40,7 @@ PlatformSettings readPlatformSettings(const Files& files) {
           .language = settings.storedString("lang").value_or("en"),
           .showFrameRate = isOn(settings, "showFPS3"),
           .errorLevel = storedInt(settings, "uiErrorLevel", allErrors),
-          .debugger = isOn(settings, "debugger")};
+          .debugger = isOn(settings, Storage::debuggerKey)};
 }
 
 }  // namespace marrowick

@@ -4,6 +4,7 @@
 
 #include "app/start_up.h"
 #include "app/terminal.h"
+#include "app/tools/match_commands.h"
 #include "engine/input/devices.h"
 #include "engine/input/text_entry.h"
 #include "engine/scene/display.h"
@@ -48,6 +49,7 @@ Runtime::Runtime(const ApplicationOptions& options, const PlatformSettings& sett
   engine_->touchUI = options.touchUI;
   connectInputDevices();
   connectScripts();
+  consoleCommands_->byWord = matchCommands();
 }
 
 void Runtime::start() {
@@ -90,6 +92,7 @@ void Runtime::connectScripts() {
   console_->onAutocomplete = [this] {
     rkSetEnteredText(completeLine(rkGetEnteredText(), scripts_->globals()));
   };
+  codeTextRunner_->run = [this](const std::string& text) { scripts_->run("code step", text); };
   mods_->run = [this](std::string_view source, std::string_view name) {
     return scripts_->runMod(name, source);
   };

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/input/input_state.h"
 #include "engine/lifecycle.h"
+#include "engine/scene/transitions.h"
 #include "platform/clock.h"
 #include "platform/console/game_log_output.h"
 #include "platform/graphics/overlays.h"
@@ -72,6 +73,7 @@ class Runtime {
   Installed<Engine> engine_;
   InputState input_;
   Installed<ConsoleCommands> consoleCommands_;
+  Installed<CodeTextRunner> codeTextRunner_;
   GameState game_;
   Installed<ScriptState> scripts_;
 };

@@ -18,7 +18,8 @@ namespace marrowick {
 FORWARD(rnOpenConsole, Console::open);
 FORWARD(rnConsoleAdd, Console::add);
 FORWARD(rkSetConsoleOffsetY, Console::setOffsetY);
-/// As if the key with this code had been pressed; 27 is Esc.
+inline constexpr int escapeKeyCode = 27;
+/// As if the key with this code had been pressed.
 FORWARD(rnPressKey, KeyDevice::pressKeyCode);
 
 /// The "%" commands beside help, log and logoff, by their word.

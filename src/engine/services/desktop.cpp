@@ -17,7 +17,7 @@ std::filesystem::path pathOf(GameFolder folder) {
   if (folder != GameFolder::mods) return files.path(Directory::user);
 
   // It is not there until the player first asks for it.
-  const std::filesystem::path mods = files.path(Directory::user) / modsFolder;
+  const std::filesystem::path mods = files.path(Directory::user) / Files::modsFolder;
   std::error_code ignored;
   std::filesystem::create_directory(mods, ignored);
   return mods;
@@ -65,6 +65,7 @@ std::string rkGetVersion() {
 
 std::optional<std::string> rnGetEnv(std::string_view name) {
   MODDABLE(rnGetEnv, name);
+  if (name != "SteamDeck" && name != "SteamAppUser") return std::nullopt;
   return environmentVariable(name);
 }
 

@@ -23,6 +23,7 @@ Flag rkOpenDirectory(GameFolder folder, Flag minimize);
 
 std::string rkGetPlatform();
 std::string rkGetVersion();
+/// Mods can call it, so it knows only the two variables that the game itself asks for.
 std::optional<std::string> rnGetEnv(std::string_view name);
 
 Flag rnIsSteamDeck();

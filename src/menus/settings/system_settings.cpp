@@ -37,7 +37,7 @@ int shownNumber(const MenuItem& row) {
 }
 
 void switchDebugger(bool on) {
-  saveSetting("debugger", on);
+  saveSetting(Storage::debuggerKey, on);
   rkRestartEngine();
 }
 
@@ -73,7 +73,7 @@ void onMenuApplyDisplay(const PointerEvent& click) {
 }
 
 void onMenuDebuggerEnable() {
-  // Kept from scripts: a mod could lift its own sandbox with it.
+  MODDABLE(onMenuDebuggerEnable);
   switchDebugger(true);
 }
 

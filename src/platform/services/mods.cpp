@@ -44,7 +44,7 @@ Outcome Mods::search() {
   std::map<std::string, fs::path> folders;
   try {
     for (const Directory directory : {Directory::data, Directory::user}) {
-      const fs::path parent = files_.path(directory) / modsFolder;
+      const fs::path parent = files_.path(directory) / Files::modsFolder;
       if (!fs::exists(parent)) continue;
       for (const fs::path& folder : fs::directory_iterator(parent)) {
         std::error_code ignored;
@@ -61,7 +61,7 @@ Outcome Mods::search() {
 Outcome Mods::load(std::size_t index) {
   if (index >= found_.size()) return Outcome::failure(tr("There is no such mod."));
   const ModFolder& mod = found_[index];
-  const std::string name = fs::path(modsFolder) / mod.shortDir / codeFile;
+  const std::string name = fs::path(Files::modsFolder) / mod.shortDir / codeFile;
   const std::optional<std::string> source = readModFile(mod.fullPath, codeFile);
   if (!source) {
     return Outcome::failure(stringReplaceAll(tr("Cannot read [filename]."), "[filename]", name));

@@ -15,8 +15,6 @@ namespace marrowick {
 
 class Files;
 
-inline constexpr std::string_view modsFolder = "mods";
-
 struct ModFolder {
   std::string name;
   std::string description;

@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -57,6 +58,14 @@ bool replaceFile(const fs::path& path, std::string_view content) {
   }
   flushFolder(path.parent_path());
   return true;
+}
+
+/// What decides which code runs at the next start, and how freely.
+bool isReserved(const fs::path& user, const fs::path& target) {
+  return std::ranges::any_of(std::array{Files::settingsFile, Files::modsFolder}, [&](auto name) {
+    const std::optional<fs::path> reserved = pathWithin(user, name);
+    return reserved && std::ranges::mismatch(*reserved, target).in1 == reserved->end();
+  });
 }
 
 /// Empty unless the variable holds an absolute path.
@@ -123,10 +132,15 @@ std::optional<CsvRows> Files::readCsv(Directory directory, std::string_view name
 
 bool Files::write(std::string_view name, std::string_view content) const {
   const std::optional<fs::path> target = pathWithin(user_, name);
-  if (!target) return false;
+  if (!target || isReserved(user_, *target)) return false;
   std::error_code error;
   fs::create_directories(target->parent_path(), error);
   return !error && replaceFile(*target, content);
+}
+
+bool Files::writeSettings(std::string_view content) const {
+  const std::optional<fs::path> target = pathWithin(user_, settingsFile);
+  return target && replaceFile(*target, content);
 }
 
 bool Files::duplicate(std::string_view source, std::string_view target) const {

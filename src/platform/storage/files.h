@@ -27,6 +27,10 @@ class Files {
  public:
   /// What follows this mark in a name is a file of a loaded mod, whatever folder stands before it.
   static constexpr std::string_view modMark = "[MOD]";
+  /// Holds the mods, in either directory.
+  static constexpr std::string_view modsFolder = "mods";
+  /// Only `writeSettings` can write it.
+  static constexpr std::string_view settingsFile = "settings.storage";
   /// A file that is larger than this cannot be read.
   static constexpr std::size_t maxFileSize = 64 << 20;
 
@@ -38,6 +42,8 @@ class Files {
   /// Lets names with the `modMark` find the files in `folder`. The latest folder is searched first.
   void addModFolder(const std::filesystem::path& folder);
 
+  bool hasModFolders() const { return !modFolders_.empty(); }
+
   /// Nothing unless the file is there.
   std::optional<std::filesystem::path> find(Directory directory, std::string_view name) const;
   std::optional<std::string> read(Directory directory, std::string_view name) const;
@@ -47,7 +53,9 @@ class Files {
                                  std::string_view separator) const;
 
   /// Replaces a file in the user's directory, either wholly or, when it answers false, not at all.
+  /// Mods can choose the name, so it may be neither that of the settings nor one among the mods.
   bool write(std::string_view name, std::string_view content) const;
+  bool writeSettings(std::string_view content) const;
 
   /// Copies a file of the game, or else one of the user, into the user's directory.
   bool duplicate(std::string_view source, std::string_view target) const;

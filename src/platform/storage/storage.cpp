@@ -6,6 +6,7 @@
 
 #include "core/log.h"
 #include "core/scripting/fields.h"
+#include "platform/storage/files.h"
 
 namespace marrowick {
 namespace {
@@ -16,7 +17,6 @@ using Json = nlohmann::json;
 using Object = Json::object_t;
 using namespace std::string_view_literals;
 
-constexpr std::string_view settingsFile = "settings.storage";
 /// An object keeps its elements under a key that no ordinary text has.
 constexpr std::string_view elementsKey = "\0elements"sv;
 
@@ -50,11 +50,13 @@ StorageError readDocument(const Files& files, std::string_view name, Json& root)
   return StorageError::none;
 }
 
-StorageError writeDocument(const Files& files, std::string_view name, const Json& root,
-                           bool compressed, std::string_view header) {
+std::string packed(const Json& root) {
   std::string body;
   Json::to_msgpack(root, body);
-  const StorageError error = writeStoredFile(files, name, header, body, compressed);
+  return body;
+}
+
+StorageError logged(StorageError error, std::string_view name) {
   if (error != StorageError::none) rkLog("ERROR: Cannot write", name);
   return error;
 }
@@ -75,6 +77,7 @@ struct Storage::State {
   };
 
   Json settings = Json::object();
+  bool hadDebugger = false;
   Json file;  ///< Null while none is open.
   std::vector<Level> stack;
   /// The settings can be on the stack twice, so what is removed on top may be in use further down.
@@ -134,10 +137,13 @@ void describe(Fields<StoredEntry>& fields) {
 }
 
 Storage::Storage(const Files& files) : files_(files), state_(std::make_unique<State>()) {
-  const StorageError error = readDocument(files_, settingsFile, state_->settings);
+  const StorageError error = readDocument(files_, Files::settingsFile, state_->settings);
   if (error != StorageError::none && error != StorageError::missing) {
-    rkLog("WARNING: Starting with the default settings. Cannot read", settingsFile);
+    rkLog("WARNING: Starting with the default settings. Cannot read", Files::settingsFile);
   }
+  pushSettings();
+  state_->hadDebugger = storedInt(debuggerKey) > 0;
+  pop();
 }
 
 Storage::~Storage() = default;
@@ -158,7 +164,8 @@ StorageError Storage::load(std::string_view fileName) {
 StorageError Storage::save(std::string_view fileName, bool compressed,
                            std::string_view header) const {
   if (state_->file.is_null()) return StorageError::notWritten;
-  return writeDocument(files_, fileName, state_->file, compressed, header);
+  return logged(writeStoredFile(files_, fileName, header, packed(state_->file), compressed),
+                fileName);
 }
 
 void Storage::free() {
@@ -176,7 +183,11 @@ void Storage::pushSettings() {
 }
 
 StorageError Storage::saveSettings() const {
-  return writeDocument(files_, settingsFile, state_->settings, false, "Settings");
+  Json settings = state_->settings;
+  // With the debugger a mod would run without its sandbox, and it may be a mod that asks for it.
+  if (files_.hasModFolders() && !state_->hadDebugger) settings.erase(std::string(debuggerKey));
+  const auto write = [this](std::string_view content) { return files_.writeSettings(content); };
+  return logged(packStoredFile("Settings", packed(settings), false, write), Files::settingsFile);
 }
 
 std::size_t Storage::depth() const {

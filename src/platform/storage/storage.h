@@ -28,6 +28,9 @@ class Storage {
  public:
   static constexpr std::size_t maxDepth = 128;
 
+  /// The setting that loads the debugger. Once a mod has run, it cannot be switched on.
+  static constexpr std::string_view debuggerKey = "debugger";
+
   /// Reads the settings. They start empty when their file is missing or damaged.
   explicit Storage(const Files& files);
   ~Storage();

@@ -142,8 +142,8 @@ StoredFile readStoredFile(const Files& files, std::string_view name) {
   return {.header = {.error = StorageError::damaged}};
 }
 
-StorageError writeStoredFile(const Files& files, std::string_view name, std::string_view headerText,
-                             std::string_view body, bool compressed) {
+StorageError packStoredFile(std::string_view headerText, std::string_view body, bool compressed,
+                            const StoredFileWriter& write) {
   // What could not be read back must not replace what can.
   if (headerText.size() + body.size() > maxStoredBodySize) return StorageError::tooLarge;
   const std::optional<std::string> stored = compressed ? deflated(body) : std::string(body);
@@ -157,7 +157,13 @@ StorageError writeStoredFile(const Files& files, std::string_view name, std::str
   appendNumber(file, checksumOf(file));
   file += *stored;
   appendNumber(file, checksumOf(*stored));
-  return files.write(name, file) ? StorageError::none : StorageError::notWritten;
+  return write(file) ? StorageError::none : StorageError::notWritten;
+}
+
+StorageError writeStoredFile(const Files& files, std::string_view name, std::string_view headerText,
+                             std::string_view body, bool compressed) {
+  return packStoredFile(headerText, body, compressed,
+                        [&](std::string_view content) { return files.write(name, content); });
 }
 
 }  // namespace marrowick

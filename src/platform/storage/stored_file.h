@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,12 @@ struct StoredFile {
 };
 
 inline constexpr std::size_t maxStoredBodySize = 16 << 20;
+
+using StoredFileWriter = std::function<bool(std::string_view content)>;
+
+/// Hands the whole content of such a file to `write`.
+StorageError packStoredFile(std::string_view headerText, std::string_view body, bool compressed,
+                            const StoredFileWriter& write);
 
 // The files are those of the user's directory.
 StorageHeader readStoredHeader(const Files& files, std::string_view name);
