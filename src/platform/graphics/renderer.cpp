@@ -163,7 +163,9 @@ void Renderer::draw(const Sprite& sprite) {
   };
   const auto [w, h] = sprite.source.size();
   const std::array corners{vertex(0, 0), vertex(w, 0), vertex(w, h), vertex(0, h)};
-  static constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+  // SDL's own renderer multiplies the last corner's place in the texture by the triangle's area,
+  // which for a large turned picture overflows at any corner but the origin.
+  static constexpr std::array triangles{1, 2, 0, 2, 3, 0};
 
   const bool solid = texture.opaque && sprite.tint.a == opaque;
   SDL_SetTextureBlendMode(texture.handle.get(), solid ? SDL_BLENDMODE_NONE : texture.blending);
