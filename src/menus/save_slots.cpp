@@ -80,7 +80,6 @@ void onMenuPlaySlot(const PointerEvent& click) {
     navigator().openWorldScreen(false, click.isKeyboard);
     engine().showMissingMods.clear();
   } else {
-    engine().isTeamEditor = false;
     loadGameFromFile(getSlotFileName(item->slot),
                      [button = click.actor] { closeSlotListSoon(button); });
   }
@@ -105,6 +104,7 @@ void onMenuDeleteSlot(const PointerEvent& click) {
 
 void loadGameFromFile(std::string_view fileName, const std::function<void()>& onSuccess) {
   MODDABLE(loadGameFromFile, fileName, onSuccess);
+  engine().isTeamEditor = false;
   showLoadingMessage();
   if (const Outcome loaded = loadGame(fileName); !loaded) {
     rnSetError(ErrorLevel::notice, loaded.message.value_or(""));
