@@ -98,6 +98,7 @@ void createHeaderTexts(DeckView& view, const PileDisplay& display, double left, 
 
 std::vector<ActorId> createButtons(ActorId root, const DeckButtons& buttons, HeaderLayout layout) {
   constexpr Point keyIconsOffset{buttonSize.w / 2 + 24, -20};
+  constexpr Color shade{140, 140, 150};  // A flat button is as blue as the band.
   std::vector<ActorId> actors;
   for (const DeckButton& button : buttons) {
     const Point at{layout.buttonX(actors.size()), bandMiddle};
@@ -106,7 +107,10 @@ std::vector<ActorId> createButtons(ActorId root, const DeckButtons& buttons, Hea
                       .onClick = button.code,
                       .padding = {4, 10, 8, 10},
                       .fixed = true};
-    actors.push_back(createFlatButton(root, {at.x, at.y, buttonSize.w, buttonSize.h}, face).id);
+    const ButtonActors made =
+        createFlatButton(root, {at.x, at.y, buttonSize.w, buttonSize.h}, face);
+    rkSetColor(made.back, shade);
+    actors.push_back(made.id);
     setLink(actors.back(), Direction::up, noActor);
     if (!button.hotkey) continue;
     rkSetPosition(createKeyIcons(root, *button.hotkey).holder, at + keyIconsOffset);
