@@ -108,6 +108,22 @@ TEST_F(ModsTest, OperationsTakeTheirArgumentsAsScriptsWriteThem) {
   EXPECT_EQ(call("Drop.matches", {global("Drop"), global("Drop.both"), global("Drop.team")}), true);
 }
 
+TEST_F(ModsTest, AHookThatACardLeavesOutCanBeWrappedLikeAnyOther) {
+  int calls = 0;
+  const Value entry = global("Cards.two");
+  for (const char* hook : {"onCardEnd", "canBeAffectedBy"}) {
+    const Value previous = field(entry, hook);
+    entry.asTable()->set(hook, makeFunction([&calls, previous](const Values& arguments) {
+                           ++calls;
+                           return previous.call(arguments);
+                         }));
+  }
+  arrange({.hand = "two"});
+  play("two");
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(ids(player().discardPile), "two");
+}
+
 TEST_F(ModsTest, AHookMayTakeItselfAway) {
   const Value once = makeFunction([](const Values& arguments) {
     field(arguments.at(0), "card").asTable()->set("onCardPlay", {});

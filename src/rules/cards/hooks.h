@@ -72,6 +72,8 @@ struct Hooks {
   std::function<void(Alerting&, const Cause&, Participant& target, int deltaHP)> onChangeHP;
 };
 
+void copyMissingHooks(Hooks& hooks, const Hooks& defaults);
+
 /// One hook made of several, which run in the order given.
 template <class... Steps>
 auto inOrder(Steps... steps) {

@@ -88,6 +88,7 @@ void copyMissingDefaults(CardMap& entries, const Card& defaultCard) {
   for (const auto& [key, entry] : entries) {
     if (!entry->is(CardTypes::Franchise)) noteUnusualFields(*entry);
     entry->cardID = key;
+    copyMissingHooks(entry->hooks, defaultCard.hooks);
 
     const Lent defaults(defaultCard);
     const Lent own(*entry);
