@@ -226,6 +226,9 @@ TEST_F(TeamEvents, ATradeSwapsCardsWithAComputerTeam) {
   takeReward(offer, 1);
   EXPECT_EQ(idsOf(team().deck), "steal");
   EXPECT_EQ(idsOf(partner.deck), "dunk pass steal pass");
+
+  partner.deck = makeDeck("steal dunk steal");
+  EXPECT_EQ(idsOf(meet("trade", "pass").pile), "pass steal dunk");
 }
 
 TEST_F(TeamEvents, OthersAddOrRemoveACard) {

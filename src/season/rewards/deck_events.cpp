@@ -105,7 +105,10 @@ Pile getTradeOptions(const Team& partner, const Card& wanted) {
   if (options.size() >= alternatives) {
     shuffle(options);
   } else {
-    options.insert(options.end(), partner.deck.begin(), partner.deck.end());
+    // Any card will do then, but for the one on offer already: a card can be shown only once.
+    for (const CardPtr& card : partner.deck) {
+      if (!options.holds(*card)) options.push_back(card);
+    }
   }
   options.resize(alternatives);
   return options;
