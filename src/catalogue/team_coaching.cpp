@@ -275,8 +275,7 @@ Card emptyTheBench() {
 
 /// Nothing for a card that is free already, or that only arises during a match.
 std::optional<int> getWorthOfMakingFree(const Card& card) {
-  constexpr int lastRewardTier = 7;
-  if (card.cost <= 0 || card.drop.tier > lastRewardTier) return std::nullopt;
+  if (card.cost <= 0 || card.drop.tier > highestOfferedTier) return std::nullopt;
   return 3 * card.cost - card.drop.tier;
 }
 

@@ -109,10 +109,11 @@ TEST_F(CardsTest, MarkupBecomesGoldWordsAndLeadsToTheGlossary) {
 }
 
 TEST_F(CardsTest, RewardsHeedTiersLimitsAndLevels) {
-  const auto offer = [](const RewardRequest& request, std::string_view deck = {}) {
+  int level = 3;
+  const auto offer = [&](const RewardRequest& request, std::string_view deck = {}) {
     Pile pile;
-    addRewards(pile, request, Drop::both, *makeTeam("", TeamControl::human, deck),
-               TFilter::isType(CardTypes::Shot));
+    pickRewards(pile, request, level, Drop::both, *makeTeam("", TeamControl::human, deck),
+                TFilter::isType(CardTypes::Shot));
     return ids(pile);
   };
   cardEntry("three").drop.tier = 8;
@@ -128,8 +129,9 @@ TEST_F(CardsTest, RewardsHeedTiersLimitsAndLevels) {
   EXPECT_EQ(offer({}, "pass"), "");
 
   drop.minlevel = 4;
-  EXPECT_EQ(offer({.level = 3}), "");
-  EXPECT_EQ(offer({.level = 4}), "two");
+  EXPECT_EQ(offer({}), "");
+  level = 4;
+  EXPECT_EQ(offer({}), "two");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/lists.h"
+#include "core/scripting/fields.h"
+#include "core/scripting/globals.h"
 #include "core/text.h"
 #include "season/rewards/drop_statistics.h"
 #include "season/schedule/played_match.h"
@@ -88,6 +90,19 @@ TEST_F(Rewards, TwoHumansTakeTurnsAndOnlyTheOneStillInGetsAnEvent) {
   EXPECT_EQ(after[0].period, gameOver);
   EXPECT_TRUE(isEvent(after[1].period));
   EXPECT_EQ(after[1].team.team, season().teams[match->away]);
+}
+
+TEST_F(Rewards, AModIsOfferedOnlyTheCardsThatTheSeasonHasUnlocked) {
+  const TeamPtr team = std::make_shared<Team>();
+  const Value everything = makeTable({{"count", 200}, {"human", true}});
+  for (const LeagueStage league : {LeagueStage::once, LeagueStage::twice}) {
+    season().competition.season = league;
+    season().level.index = 5;
+    const auto pile = std::make_shared<Pile>();
+    callGlobal("addRewards", {toValue(pile), everything, global("Drop.both"), toValue(team)});
+    EXPECT_EQ(countCopies(*pile, "kickBall"), 1);
+    EXPECT_EQ(countCopies(*pile, "underdog"), league == LeagueStage::twice ? 1 : 0);
+  }
 }
 
 TEST_F(Rewards, DropStatisticsCountEveryOffer) {

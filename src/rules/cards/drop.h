@@ -20,11 +20,14 @@ using CopyLimit = std::variant<int, CopyLimitRule>;
 
 int getCopyLimit(const CopyLimit& limit, const Pile& deck);
 
+/// The lower the tier, the stronger the card. Those above this one only arise during a match.
+inline constexpr int highestOfferedTier = 7;
+
 /// Validation refuses a card that leaves out anything but `minlevel`.
 struct DropInfo {
   static constexpr int unset = -1;
 
-  int tier = unset;  ///< 1 to 7 can be offered; 8 only arises during a match.
+  int tier = unset;
   Drop scope = Drop::unset;
   CopyLimit maxCPU = unset;
   CopyLimit maxHuman = unset;

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "rules/match/game.h"
+#include "rules/match/team.h"
 
 namespace marrowick {
 
@@ -12,14 +12,12 @@ struct RewardRequest {
   int tierMin = 1;
   int tierMax = 1;     ///< Widens, up to 7, when nothing fits.
   bool human = false;  ///< A human is never offered the same card twice in one pile.
-  /// The cards unlocked at this difficulty can be picked. A full season unlocks them all.
-  int level = highestLevel;
 };
 
-/// Appends clones of catalogue cards that suit the request and the team's deck: fewer than asked
-/// for when too few do.
-void addRewards(Pile& pile, const RewardRequest& request, Drop dropScope, const TeamRef& team,
-                const IndexFilter& filter = {});
+/// Appends clones of catalogue cards that are unlocked at `level`, and that suit the request and
+/// the team's deck: fewer than asked for when too few do.
+void pickRewards(Pile& pile, const RewardRequest& request, int level, Drop dropScope,
+                 const Team& team, const IndexFilter& filter = {});
 
 void describe(Fields<RewardRequest>& fields);
 

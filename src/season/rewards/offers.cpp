@@ -18,10 +18,11 @@ namespace {
 // The lower the tier, the stronger the card.
 constexpr Tiers bestTier{1, 1};
 constexpr Tiers strongTiers{1, 3};
-constexpr Tiers anyTier{1, 7};
+constexpr Tiers anyTier{1, highestOfferedTier};
 
 void offer(Pile& pile, const TeamRef& team, Tiers tiers, int count = 1) {
-  addRewards(pile, createRewardRequest(count, tiers, true), Drop::both, team);
+  addRewards(pile, {.count = count, .tierMin = tiers.min, .tierMax = tiers.max, .human = true},
+             Drop::both, team);
 }
 
 ParticipantPtr findSide(const Team& team) {
@@ -113,12 +114,11 @@ void skipReward(const RewardOffer& offer) {
   if (event.skip) event.skip(event);
 }
 
-RewardRequest createRewardRequest(int count, Tiers tiers, bool human) {
-  return {.count = count,
-          .tierMin = tiers.min,
-          .tierMax = tiers.max,
-          .human = human,
-          .level = season().competition.isFullSeason() ? highestLevel : season().level.index};
+void addRewards(Pile& pile, const RewardRequest& request, Drop dropScope, const TeamRef& team,
+                const IndexFilter& filter) {
+  MODDABLE(addRewards, pile, request, dropScope, team, filter);
+  const int level = season().competition.isFullSeason() ? highestLevel : season().level.index;
+  pickRewards(pile, request, level, dropScope, *team.team, filter);
 }
 
 void offerPreGameCard(Pile& pile, const TeamRef& team, int fixtureNumber) {

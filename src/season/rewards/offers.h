@@ -41,8 +41,9 @@ struct Tiers {
   int max = 1;
 };
 
-/// A request for cards that the season's level has unlocked.
-RewardRequest createRewardRequest(int count, Tiers tiers, bool human);
+/// `pickRewards`, among the cards that the season's level has unlocked. A full season unlocks all.
+void addRewards(Pile& pile, const RewardRequest& request, Drop dropScope, const TeamRef& team,
+                const IndexFilter& filter = {});
 
 // The parts of an offer. Each appends to `pile` what the team may still take.
 

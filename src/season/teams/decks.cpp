@@ -42,7 +42,7 @@ void addCard(Team& team, std::string_view cardID) {
 }
 
 void addRandomCard(Team& team, Tiers tiers, const IndexFilter& filter = {}) {
-  addRewards(team.deck, createRewardRequest(1, tiers, false), Drop::both, team, filter);
+  addRewards(team.deck, {.tierMin = tiers.min, .tierMax = tiers.max}, Drop::both, team, filter);
 }
 
 /// The lower the tier, the stronger the card.
