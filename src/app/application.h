@@ -16,6 +16,7 @@
 #include "platform/services/desktop.h"
 #include "platform/storage/files.h"
 #include "platform/storage/log_file.h"
+#include "season/progress/achievements.h"
 
 namespace marrowick {
 
@@ -59,6 +60,7 @@ class Application {
   LogFile logFile_;
   Installed<Window> window_;
   Installed<Random> random_;
+  Installed<Achievements> achievements_;
   std::unique_ptr<Runtime> runtime_;
 };
 

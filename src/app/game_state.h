@@ -7,7 +7,6 @@
 #include "rules/cards/cards.h"
 #include "rules/match/game.h"
 #include "screens/viewer/team_editor.h"
-#include "season/progress/achievements.h"
 #include "season/rewards/events.h"
 #include "season/season.h"
 #include "season/teams/teams_file.h"
@@ -24,7 +23,6 @@ struct GameState {
   Installed<Teams> teams;
   Installed<Season> season;
   Installed<RewardEvents> rewardEvents;
-  Installed<Achievements> achievements;
   Installed<MatchView, MatchPresenter> matchView;
   Installed<WidgetState> widgets;
   Installed<TeamEditor> teamEditor;

@@ -40,6 +40,12 @@ TEST_F(Running, ARestartRebuildsAllFromTheSettingsAndClampsThem) {
             "20 0 8 2 0 1 1 1024 768 sr");
 }
 
+TEST_F(Running, AchievementsThatNoFileHoldsOutlastARestart) {
+  console("EXEC:Achievements.all.win.won = true");
+  restart();
+  EXPECT_EQ(console("EXEC:rkLog(hasAchievement('win'), hasAchievement('mvp'))"), "true false");
+}
+
 TEST_F(Running, AFailureIsShownAndCostsOnlyItsOwnEvent) {
   const ActorId button = addButton("a", {});
   hookEvent(eventHandlers().onClickLeft, button, [] { throw std::runtime_error("in a click"); });

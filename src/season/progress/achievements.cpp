@@ -37,14 +37,12 @@ EXPOSE(Achievements, achievements());
 
 void setAchievementNames() {
   MODDABLE(setAchievementNames);
-  const bool isFirstTime = achievements().all.empty();
   for (const auto& [key, info] : getAchievementInfo()) {
     AchievementEntry& entry = achievements().all[key];
     entry.title = info.title;
     entry.text = info.text;
-    if (isFirstTime) rkRegisterSteamAchievement(key);
+    rkRegisterSteamAchievement(key);
   }
-  if (!isFirstTime) return;
   current<PlatformAchievements>().onUnlocked = onSteamAchievement;
   rkLoadSteamAchievements();
 }

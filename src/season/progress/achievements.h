@@ -20,7 +20,7 @@ struct AchievementEntry {
 
 using AchievementEntries = std::map<std::string, AchievementEntry, std::less<>>;
 
-/// After a restart, the file and the platform bring back what was won.
+/// They outlast a restart, so that nothing is lost when the file cannot be written.
 struct Achievements {
   AchievementEntries all;
   bool hasSeenTutorial = false;
@@ -32,7 +32,7 @@ struct Achievements {
 
 Achievements& achievements();
 
-/// For every start and restart: puts the texts into the current language. The first time, it also
+/// For every start and restart: puts the texts into the current language,
 /// declares the keys to the platform and asks which are won, for `onSteamAchievement` to hear.
 void setAchievementNames();
 
