@@ -182,7 +182,7 @@ void raiseAllCosts(Card& card, int amount) {
 }
 
 bool holdsCard(const Pile& pile, std::string_view id) {
-  return pile.findFirst([id](const Card& card) { return card.is(id); }).has_value();
+  return pile.countCopies(id) > 0;
 }
 
 bool holdsType(const Pile& pile, CardTypes type) {

@@ -115,7 +115,7 @@ TEST_F(ModsTest, AHookThatACardLeavesOutCanBeWrappedLikeAnyOther) {
     const Value previous = field(entry, hook);
     entry.asTable()->set(hook, makeFunction([&calls, previous](const Values& arguments) {
                            ++calls;
-                           return previous.call(arguments);
+                           return previous.asFunction()->call(arguments);
                          }));
   }
   arrange({.hand = "two"});

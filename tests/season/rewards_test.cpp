@@ -100,8 +100,8 @@ TEST_F(Rewards, AModIsOfferedOnlyTheCardsThatTheSeasonHasUnlocked) {
     season().level.index = 5;
     const auto pile = std::make_shared<Pile>();
     callGlobal("addRewards", {toValue(pile), everything, global("Drop.both"), toValue(team)});
-    EXPECT_EQ(countCopies(*pile, "kickBall"), 1);
-    EXPECT_EQ(countCopies(*pile, "underdog"), league == LeagueStage::twice ? 1 : 0);
+    EXPECT_EQ(pile->countCopies("kickBall"), 1);
+    EXPECT_EQ(pile->countCopies("underdog"), league == LeagueStage::twice ? 1 : 0);
   }
 }
 

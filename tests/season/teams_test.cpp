@@ -143,7 +143,7 @@ TEST_F(ComputerDecks, GrowLessAsTheyFill) {
   team.deck = makeDeck("layup layup");
   team.deck.resize(50, cloneCard(cardEntry("foul")));
   addCPUrewards(team, true);
-  EXPECT_EQ(countCopies(team.deck, "layup"), 1);
+  EXPECT_EQ(team.deck.countCopies("layup"), 1);
 
   team.selected = TeamControl::human;
   EXPECT_THAT(grow(1, 1, 1, true), IsEmpty());

@@ -29,6 +29,10 @@ int getCopyLimit(const CopyLimit& limit, const Pile& deck) {
   return *rule ? (*rule)(deck) : DropInfo::unset;
 }
 
+bool hasRoomFor(const Pile& deck, const Card& card, const CopyLimit& limit) {
+  return deck.countCopies(card.cardID) < getCopyLimit(limit, deck);
+}
+
 void describe(Enumerators<Drop>& scopes) {
   scopes.add("never", Drop::never);
   scopes.add("player", Drop::player);

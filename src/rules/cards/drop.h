@@ -20,6 +20,9 @@ using CopyLimit = std::variant<int, CopyLimitRule>;
 
 int getCopyLimit(const CopyLimit& limit, const Pile& deck);
 
+/// Whether the deck holds fewer copies of the card than `limit` allows.
+bool hasRoomFor(const Pile& deck, const Card& card, const CopyLimit& limit);
+
 /// The lower the tier, the stronger the card. Those above this one only arise during a match.
 inline constexpr int highestOfferedTier = 7;
 

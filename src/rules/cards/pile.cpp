@@ -60,6 +60,10 @@ std::optional<Index> Pile::find(const Card& card) const {
   return findFirst([&](const Card& other) { return &other == &card; });
 }
 
+int Pile::countCopies(std::string_view cardID) const {
+  return countMatching([cardID](const Card& card) { return card.is(cardID); });
+}
+
 void Pile::add(Card& card) {
   push_back(card.shared_from_this());
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/ids.h"
@@ -24,6 +25,8 @@ struct Pile : std::vector<CardPtr> {
 
   std::optional<Index> find(const Card& card) const;
   bool holds(const Card& card) const { return find(card).has_value(); }
+  /// Of the catalogue entry that has this id.
+  int countCopies(std::string_view cardID) const;
   /// The left one of two; 0 in an empty pile.
   Index middle() const { return empty() ? 0 : (size() - 1) / 2; }
   void add(Card& card);

@@ -4,15 +4,9 @@
 #include "core/random.h"
 #include "core/scripting/fields.h"
 #include "rules/cards/cards.h"
-#include "rules/templates/filters.h"
 
 namespace marrowick {
 namespace {
-
-bool hasRoomFor(const Pile& deck, const Card& entry, bool isHuman) {
-  const int limit = getCopyLimit(isHuman ? entry.drop.maxHuman : entry.drop.maxCPU, deck);
-  return limit > 0 && deck.countMatching(TFilter::isCard(entry)) < limit;
-}
 
 Pile trailerCandidates() {
   Pile candidates;
@@ -26,8 +20,10 @@ void pickRewards(Pile& pile, const RewardRequest& request, int level, Drop dropS
                  const Team& team, const IndexFilter& filter) {
   Pile candidates = getSortedCards();
   std::erase_if(candidates, [&](const CardPtr& entry) {
-    return (filter && !filter({}, *entry)) || !matchesScope(entry->drop.scope, dropScope) ||
-           !hasRoomFor(team.deck, *entry, request.human) || !entry->drop.isUnlockedAt(level);
+    const DropInfo& drop = entry->drop;
+    return (filter && !filter({}, *entry)) || !matchesScope(drop.scope, dropScope) ||
+           !hasRoomFor(team.deck, *entry, request.human ? drop.maxHuman : drop.maxCPU) ||
+           !drop.isUnlockedAt(level);
   });
   shuffle(candidates);
   if (cards().trailerCards) candidates = trailerCandidates();
@@ -35,7 +31,7 @@ void pickRewards(Pile& pile, const RewardRequest& request, int level, Drop dropS
   int tierMax = std::min(request.tierMax, highestOfferedTier);
   const auto fits = [&](const Card& entry) {
     return entry.drop.tier >= request.tierMin && entry.drop.tier <= tierMax &&
-           !(request.human && pile.findFirst(TFilter::isCard(entry)));
+           !(request.human && pile.countCopies(entry.cardID) > 0);
   };
   for (int added = 0; added < request.count;) {
     if (const std::optional<Index> found = candidates.findFirst(fits)) {

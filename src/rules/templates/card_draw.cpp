@@ -106,8 +106,7 @@ double aiScoreToRemoveCard(Game& game, Card& card, Participant& side) {
 double aiScoreToCloneCard(Game& game, Card& card, Participant& side) {
   MODDABLE(TCardDraw::aiScoreToCloneCard, game, card, side);
   constexpr int aboveEveryTier = 20;
-  const int copies = side.deck->countMatching(TFilter::isCard(card));
-  return copies < getCopyLimit(card.drop.maxCPU, *side.deck) ? aboveEveryTier - card.drop.tier : 0;
+  return hasRoomFor(*side.deck, card, card.drop.maxCPU) ? aboveEveryTier - card.drop.tier : 0;
 }
 
 PickCallback removeFromInvisiblePile(Alerting& alerting, Participant& receiver, Pile& source) {

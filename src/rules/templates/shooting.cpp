@@ -29,8 +29,7 @@ double worthAgainst(Card& shot, const Participant& defender, const PeriodTime& t
   const int points = shot.param(Param::POINTS);
   const Pile& stack = defender.stack;
   if (shot.param(Param::UNSTOPPABLE) > 0) {
-    const auto isFoul = [](const Card& card) { return card.is("foul"); };
-    return stack.findFirst(isFoul) ? points + worthOfAndOne : points;
+    return stack.countCopies("foul") > 0 ? points + worthOfAndOne : points;
   }
 
   const std::optional<Index> first =

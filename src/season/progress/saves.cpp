@@ -56,7 +56,7 @@ void mergeTables(const Table& source, Table& target, const FieldNames& skip, int
 }
 
 /// What a file has no say in: whatever all copies of a card have in common, and its actors.
-std::optional<FieldNames> getUnsavedFields(const Card& entry) {
+FieldNames getUnsavedFields(const Card& entry) {
   FieldNames names{"source",  "cardType", "drop",    "gfx",    "color", "positions",
                    "actorID", "okvirID",  "slikaID", "opisID", "costID"};
   for (const auto& [name, value] : entry.extras) {
@@ -198,8 +198,7 @@ Outcome loadGame(std::string_view filename) {
 
 void overloadValues(const Value& src, const Value& dest, const std::optional<FieldNames>& skip) {
   MODDABLE(overloadValues, src, dest, skip);
-  const FieldNames nothing;
-  mergeTables(*src.asTable(), *dest.asTable(), skip ? *skip : nothing, 0);
+  mergeTables(*src.asTable(), *dest.asTable(), skip.value_or(FieldNames()), 0);
 }
 
 void describe(Fields<SaveRecord>& fields) {

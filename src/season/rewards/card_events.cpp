@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "core/translate.h"
 #include "rules/templates/descriptions.h"
+#include "rules/templates/filters.h"
 #include "season/rewards/event_options.h"
 
 namespace marrowick {
@@ -57,12 +58,8 @@ bool hasRoomForText(const Card& card) {
   return !card.is("heatCheck");
 }
 
-bool isStoppable(const Card& card) {
-  return card.is(CardTypes::Shot) && card.param(Param::UNSTOPPABLE) == 0;
-}
-
-bool isTwoPointShot(const Card& card) {
-  return card.is(CardTypes::Shot) && card.param(Param::POINTS) == 2;
+bool canBeUnstoppable(const Card& card) {
+  return TFilter::isStoppableShot({}, card) && hasRoomForText(card);
 }
 
 bool isStaminaGain(const CardParam& param) {
@@ -124,20 +121,20 @@ void activateTrickOrTreat(RewardEvent& self, Index option) {
   Team& team = *self.data.team;
   const bool wantsSpeed = option > 0;
   if (wantsSpeed) team.shotsCostZero = 1;
-  for (const CardPtr& shot : Events::cardsMatching(team.deck, isTwoPointShot)) {
+  processPile(team.deck, TFilter::is2P, [&](Card& shot) {
     if (wantsSpeed) {
-      shot->costToPlay = 0;
-    } else if (isStoppable(*shot)) {
-      shot->setParam(Param::unstoppable(temporaryFlag));
+      shot.costToPlay = 0;
+    } else if (TFilter::isStoppableShot({}, shot)) {
+      shot.setParam(Param::unstoppable(temporaryFlag));
     }
-  }
+  });
 }
 
 }  // namespace
 
 bool trickOrTreatFilter(std::optional<Index> index, const Card& card) {
   MODDABLE(trickOrTreatFilter, index, card);
-  return isTwoPointShot(card) && isStoppable(card) && card.cost > 1 && hasRoomForText(card);
+  return TFilter::is2P(index, card) && canBeUnstoppable(card) && card.cost > 1;
 }
 
 RewardEvent Events::cardio() {
@@ -158,13 +155,12 @@ RewardEvent Events::cardio() {
 }
 
 RewardEvent Events::shootingPractice() {
-  return offering(
-      {.icon = "unstoppable",
-       .name = tr("Shooting Practice", "random event"),
-       .info = tr("Which Shot should the shooting coach make Unstoppable?")},
-      {.qualifies = [](const Card& card) { return isStoppable(card) && hasRoomForText(card); },
-       .apply = [](Card& card) { card.setParam(Param::unstoppable()); },
-       .caption = captioned("")});
+  return offering({.icon = "unstoppable",
+                   .name = tr("Shooting Practice", "random event"),
+                   .info = tr("Which Shot should the shooting coach make Unstoppable?")},
+                  {.qualifies = canBeUnstoppable,
+                   .apply = [](Card& card) { card.setParam(Param::unstoppable()); },
+                   .caption = captioned("")});
 }
 
 RewardEvent Events::teamCulture() {

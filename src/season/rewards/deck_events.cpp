@@ -9,7 +9,6 @@
 #include "rules/cards/cards.h"
 #include "season/rewards/event_options.h"
 #include "season/season.h"
-#include "season/teams/decks.h"
 
 namespace marrowick {
 namespace {
@@ -25,10 +24,6 @@ std::vector<std::string_view> getUpgradeIDs(const Card& card) {
   if (card.is("three")) return {"buzzerBeater", "cornerThree", "deepThree", "openThree", "splash"};
   if (card.is("layup")) return {"circusShot", "dunk", "fadeawayJumpShot", "hookShot", "floater"};
   return {};
-}
-
-bool hasRoomFor(const Card& card, const Pile& deck) {
-  return countCopies(deck, card.cardID) < getCopyLimit(card.drop.maxHuman, deck);
 }
 
 const CardPtr& getOption(const RewardEvent& event, Index option) {
@@ -149,7 +144,8 @@ void activateTrade(RewardEvent& self, Index option) {
 }
 
 Pile getRepeatableCards(const Pile& deck) {
-  return Events::cardsMatching(deck, [&](const Card& card) { return hasRoomFor(card, deck); });
+  return Events::cardsMatching(
+      deck, [&](const Card& card) { return hasRoomFor(deck, card, card.drop.maxHuman); });
 }
 
 }  // namespace
@@ -159,7 +155,8 @@ Pile getCardUpgrades(const Card& card, const Pile& deck) {
   Pile upgrades;
   for (const std::string_view id : getUpgradeIDs(card)) {
     Card& entry = cardEntry(id);
-    if (entry.drop.isUnlockedAt(season().level.index) && hasRoomFor(entry, deck))
+    if (entry.drop.isUnlockedAt(season().level.index) &&
+        hasRoomFor(deck, entry, entry.drop.maxHuman))
       upgrades.add(entry);
   }
   return upgrades;
@@ -206,7 +203,7 @@ RewardEvent Events::homecourtAdvantage() {
       .info = tr("What should we do to make our fans go wild?"),
       .allow =
           [](const TeamRef& team) {
-            return allowSpecials(countCopies(team->deck, "superfansSpecial"));
+            return allowSpecials(team->deck.countCopies("superfansSpecial"));
           },
       .prepare =
           [](RewardEvent& self, Team& team) {
@@ -270,8 +267,8 @@ RewardEvent Events::veteranCoachAdvice() {
           tr("You got some tips from a legendary retired coach. What do you take away?", "event"),
       .allow =
           [](const TeamRef& team) {
-            return allowSpecials(countCopies(team->deck, "superstarSpecial") +
-                                 countCopies(team->deck, "analyticsSpecial"));
+            return allowSpecials(team->deck.countCopies("superstarSpecial") +
+                                 team->deck.countCopies("analyticsSpecial"));
           },
       .prepare = prepare,
       .activate = addOptionToDeck,

@@ -9,7 +9,6 @@
 #include "rules/play/moves.h"
 #include "season/rewards/events.h"
 #include "season/season.h"
-#include "season/teams/decks.h"
 #include "season/teams/standings.h"
 
 namespace marrowick {
@@ -148,7 +147,7 @@ bool givePlayerEssentialCards(Pile& pile, const TeamRef& team) {
 bool ensurePlayerHasOneOfCards(Pile& pile, const TeamRef& team, const Pile& templates) {
   MODDABLE(ensurePlayerHasOneOfCards, pile, team, templates);
   const auto isThere = [&](const CardPtr& entry) {
-    return countCopies(pile, entry->cardID) + countCopies(team->deck, entry->cardID) > 0;
+    return pile.countCopies(entry->cardID) + team->deck.countCopies(entry->cardID) > 0;
   };
   if (templates.empty() || std::ranges::any_of(templates, isThere)) return false;
   pile.push_back(cloneCard(*randomElement(templates)));

@@ -4,6 +4,7 @@
 
 #include "core/random.h"
 #include "core/scripting/moddable.h"
+#include "rules/match/game.h"
 #include "season/schedule/results.h"
 #include "season/season.h"
 #include "season/teams/decks.h"
@@ -74,9 +75,8 @@ bool simulateGame(Matchup& game) {
 void addPlayerStats(Index teamIndex, int points, Index opponent) {
   MODDABLE(addPlayerStats, teamIndex, points, opponent);
   constexpr int mostPasses = 100;
-  constexpr int foulsWithoutPenalty = 4;
   constexpr int freeThrowsPerFoul = 2;
-  const int foulCards = countCopies(season().team(opponent).deck, "foul");
+  const int foulCards = season().team(opponent).deck.countCopies("foul");
   const TeamPtr team = season().teams.at(teamIndex);
   Pile deck = team->deck;
   shuffle(deck);
@@ -87,7 +87,7 @@ void addPlayerStats(Index teamIndex, int points, Index opponent) {
       points -= creditCard(*team, *card);
       if (points < freeThrows) break;
     }
-    if (pass * foulCards > foulsWithoutPenalty) freeThrows += freeThrowsPerFoul * foulCards;
+    if (pass * foulCards >= foulLimit) freeThrows += freeThrowsPerFoul * foulCards;
   }
   for (; freeThrows > 0; --freeThrows) creditPoints(team->statsAt(randomPlayerPosition()), 1);
 }

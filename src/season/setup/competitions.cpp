@@ -193,7 +193,6 @@ void describe(Fields<TeamLimits>& fields) {
   fields.spread();
   fields.add("min", &TeamLimits::min);
   fields.add("max", &TeamLimits::max);
-  fields.spread();
 }
 
 }  // namespace marrowick

@@ -95,15 +95,11 @@ void createDeck(Team& team) {
   }
 }
 
-int countCopies(const Pile& deck, std::string_view cardID) {
-  return deck.countMatching([&](const Card& card) { return card.is(cardID); });
-}
-
 void addCPUrewards(Team& team, bool isRegularSeason) {
   MODDABLE(addCPUrewards, team, isRegularSeason);
   if (team.isHuman()) return;
   const bool isLate = !isRegularSeason && season().currentRound >= semiFinalRound;
-  if (isLate && season().level.index > 3 && countCopies(team.deck, "upAndUnder") == 0) {
+  if (isLate && season().level.index > 3 && team.deck.countCopies("upAndUnder") == 0) {
     return addCard(team, "upAndUnder");
   }
 
@@ -117,7 +113,7 @@ void addCPUrewards(Team& team, bool isRegularSeason) {
       removeLayup(team);
     }
   }
-  if (countCopies(team.deck, "foul") < size / cardsPerFoul) addCard(team, "foul");
+  if (team.deck.countCopies("foul") < size / cardsPerFoul) addCard(team, "foul");
 }
 
 bool addToMaintainShotDrawRatio(Team& team, bool isRegularSeason) {

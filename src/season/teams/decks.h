@@ -15,8 +15,6 @@ void addMissingCards(Team& team);
 /// Builds `deck` from the ids in `cards`. An unknown id is reported and left out.
 void createDeck(Team& team);
 
-int countCopies(const Pile& deck, std::string_view cardID);
-
 /// After each of its games. A human team gets nothing.
 void addCPUrewards(Team& team, bool isRegularSeason);
 
