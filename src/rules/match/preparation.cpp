@@ -92,8 +92,9 @@ void setupDrawPile(Participant& participant, Team& seasonTeam) {
     clearOneMatchMarks(*deckCard);
   }
   shuffle(participant.drawPile);
-  if (seasonTeam.shotsCostZero && --*seasonTeam.shotsCostZero <= 0)
+  if (seasonTeam.shotsCostZero && --*seasonTeam.shotsCostZero <= 0) {
     seasonTeam.shotsCostZero.reset();
+  }
 }
 
 RampValue increaseDuringSeason(int startValue, int endValue, const Game* game) {

@@ -96,8 +96,9 @@ void play(Game& game, std::optional<Index> index, bool isKeyboard) {
   Participant& side = game.sideToPlay();
   if (!index) return endPlayerTurn(game, side, isKeyboard);
   matchView().forgetSounds();
-  if (*index >= side.hand.size())
+  if (*index >= side.hand.size()) {
     return rkLog("Bad card index #" + std::to_string(index->ordinal()));
+  }
 
   const CardPtr card = side.hand[*index];
   if (tryHumanPlay(game, side, *card, *index, isKeyboard)) {

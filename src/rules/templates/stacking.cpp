@@ -41,8 +41,9 @@ namespace TStack {
 void onCardStart(Alerting& alerting, Participant& playingSide, Card& played,
                  const Targets& targets) {
   MODDABLE(TStack::onCardStart, alerting, playingSide, played, targets);
-  if (alerting.isCard(played))
+  if (alerting.isCard(played)) {
     upgradeDestination(alerting.game, alerting.actor, alerting.actor.stack);
+  }
 }
 
 void discardPlayerStackAtEnd(Alerting& alerting, Participant& playingSide, Card& played,

@@ -117,8 +117,9 @@ bool belongsToItsSeries(const Matchup& game) {
 }
 
 bool isSoundGame(const Matchup& game, Index fixture) {
-  if (!isTeamIndex(game.home) || !isTeamIndex(game.away) || !areTotals({game.ptsH, game.ptsA}))
+  if (!isTeamIndex(game.home) || !isTeamIndex(game.away) || !areTotals({game.ptsH, game.ptsA})) {
     return false;
+  }
   const Index current = season().currentFixture;
   if (fixture != current && game.isPlayed() != (fixture < current)) return false;
   return fixture.ordinal() <= getNumberOfSeasonFixtures() ? !game.elimination
@@ -127,8 +128,10 @@ bool isSoundGame(const Matchup& game, Index fixture) {
 
 bool areFixturesSound() {
   const std::vector<Fixture>& fixtures = season().fixtures;
-  if (season().currentFixture >= fixtures.size() || length(fixtures) < getNumberOfSeasonFixtures())
+  if (season().currentFixture >= fixtures.size() ||
+      length(fixtures) < getNumberOfSeasonFixtures()) {
     return false;
+  }
   std::set<MatchupPtr> games;
   for (Index index; index < fixtures.size(); ++index) {
     std::set<std::size_t> teams;

@@ -95,8 +95,9 @@ void achieveTopPlayer(Stat stat, std::string_view achievement) {
 void checkSweepAchievement(const Series& series) {
   if (!isHighestLevel() || season().competition.index != CompetitionKind::playoffs) return;
   const auto [behind, ahead] = std::minmax(series[0].points, series[1].points);
-  if (ahead == winsInBestOfSeven && behind == 0 && season().isHuman(getMatchupWinner(series)))
+  if (ahead == winsInBestOfSeven && behind == 0 && season().isHuman(getMatchupWinner(series))) {
     achieve("sweep");
+  }
 }
 
 bool winAchieved(const Series& finalPair) {

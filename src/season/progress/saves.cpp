@@ -85,10 +85,12 @@ CardPtr rebuildCard(const Value& saved) {
 
 void checkVersion(const Table& file) {
   const std::int64_t version = file.get("version").asInteger();
-  if (version > saveVersion)
+  if (version > saveVersion) {
     throw Refusal{tr("Cannot load.\nSave file from a newer version.\nPlease upgrade.")};
-  if (version < saveVersion)
+  }
+  if (version < saveVersion) {
     throw Refusal{tr("Cannot load.\nIncompatible save file from an old version.")};
+  }
 }
 
 Values itemsOf(const Table& list) {

@@ -197,8 +197,9 @@ RewardEvent Events::sportsDrinkSponsor() {
   };
   const auto listGains = [](const Card& card, Index) {
     std::vector<std::string> lines;
-    for (const int gain : getStaminaGains(card))
+    for (const int gain : getStaminaGains(card)) {
       lines.push_back(describeChange(gain, gain + 1, "‡[gfx:NRG]"));
+    }
     return join(lines, "\n");
   };
   return offering(

@@ -37,8 +37,9 @@ void addOptionToDeck(RewardEvent& self, Index option) {
 void offerFromDeck(RewardEvent& event, Team& team, const Pile& candidates,
                    const std::string& caption) {
   event.data = {.team = team.shared_from_this()};
-  for (const CardPtr& card : Events::drawOptions(candidates))
+  for (const CardPtr& card : Events::drawOptions(candidates)) {
     event.data.drops.push_back({caption, card});
+  }
 }
 
 EventOffer offerNewCard(std::string_view cardID, std::string caption = {}) {
@@ -175,8 +176,9 @@ RewardEvent Events::trainingDay() {
       .prepare = prepareTraining,
       .activate =
           [](RewardEvent& self, Index option) {
-            if (option > 0)
+            if (option > 0) {
               replaceCard(self.data.team->deck, *getOption(self, 0), getOption(self, option));
+            }
           },
   };
 }

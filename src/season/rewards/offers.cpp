@@ -36,8 +36,9 @@ std::vector<std::string_view> getEssentialCardIDs() {
     case 3: return {"upAndUnder", "fullCourtPass", "pumpFake"};
     case 7: return {"freeAgent"};
     case 11:
-      if (season().competition.isFullSeason())
+      if (season().competition.isFullSeason()) {
         return {"coachChallenge", "cleanup", "offensiveRebound"};
+      }
       return {};
     default: return {};
   }

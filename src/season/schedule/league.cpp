@@ -18,8 +18,9 @@ using Pairing = std::pair<int, int>;
 
 Fixture getReturnFixture(const Fixture& fixture) {
   Fixture reversed;
-  for (const MatchupPtr& game : fixture.games)
+  for (const MatchupPtr& game : fixture.games) {
     reversed.games.push_back(createMatchup(game->away, game->home));
+  }
   return reversed;
 }
 
@@ -36,8 +37,9 @@ void appendFixedFixtures(const std::vector<std::vector<Pairing>>& days, bool pla
 
 void openWithHumanAtHome(std::vector<Fixture>& fixtures) {
   const auto opener = std::ranges::find_if(fixtures, hasMatchWithHumanAtHome);
-  if (opener != fixtures.end() && opener != fixtures.begin())
+  if (opener != fixtures.end() && opener != fixtures.begin()) {
     std::iter_swap(opener, fixtures.begin());
+  }
 }
 
 }  // namespace
@@ -73,8 +75,9 @@ void createNfixtures(int n, bool playTwice) {
 
   for (int round = 1; round < n; ++round) {
     Fixture fixture;
-    for (int place = 0; place < half; ++place)
+    for (int place = 0; place < half; ++place) {
       fixture.games.push_back(createMatchup(teams[place], secondRow[place]));
+    }
     // The team that stays put would otherwise always be at home.
     if (round % 2 == 1) std::swap(fixture.games.front()->home, fixture.games.front()->away);
     sortPlayerTeamOnTop(fixture.games);

@@ -56,8 +56,9 @@ ScheduledRewards scheduleBreakRewards(const Game& game) {
   static_assert(static_cast<int>(RewardPeriod::gameOver) == static_cast<int>(PeriodEnd::gameOver));
   const auto period = static_cast<RewardPeriod>(getPeriodIndex(&game));
   ScheduledRewards rewards;
-  for (const ParticipantPtr& side : getHumanSides(game))
+  for (const ParticipantPtr& side : getHumanSides(game)) {
     rewards.push_back({period, *side->originalTeam});
+  }
   return rewards;
 }
 
@@ -75,11 +76,13 @@ ScheduledRewards scheduleGameOverRewards(const Game& game, const std::vector<Ind
   ScheduledRewards rewards;
   for (const Index index : activeHumans) {
     Team& team = season().team(index);
-    if (&team != game.player->originalTeam.get() && &team != game.enemy->originalTeam.get())
+    if (&team != game.player->originalTeam.get() && &team != game.enemy->originalTeam.get()) {
       continue;
+    }
     rewards.push_back({RewardPeriod::gameOver, team});
-    if (const RewardPeriod event = getRandomEvent(team); isEvent(event))
+    if (const RewardPeriod event = getRandomEvent(team); isEvent(event)) {
       rewards.push_back({event, team});
+    }
   }
   return rewards;
 }

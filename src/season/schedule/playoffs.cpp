@@ -47,8 +47,9 @@ int countGames(const Series& series) {
 
 MatchupPtr createNextGame(const SeriesPtr& series) {
   const MatchupPtr game = createMatchup(series->front().team, series->back().team);
-  if (hosts.at(season().winsNeeded()).at(countGames(*series)) == 'S')
+  if (hosts.at(season().winsNeeded()).at(countGames(*series)) == 'S') {
     std::swap(game->home, game->away);
+  }
   game->elimination = series;
   return game;
 }
@@ -108,8 +109,9 @@ std::vector<Index> createFixturesCup() {
   Fixture fixture{.title = getRoundName(season().currentRound)};
   const EliminationInfo info = getEliminationInfo(&fixture.games);
   sortPlayerTeamOnTop(fixture.games);
-  if (season().winsNeeded() > 1)
+  if (season().winsNeeded() > 1) {
     fixture.title += fmt::format(" - {} {}", tr("Game"), info.gameNumber);
+  }
   season().fixtures.push_back(std::move(fixture));
   return info.activeHumans;
 }

@@ -49,8 +49,9 @@ void reduceShotclockSeason() {
 void shotclockTest() {
   MODDABLE(shotclockTest);
   Season& campaign = season();
-  for (campaign.currentFixture = 0; isRegularSeason(); ++campaign.currentFixture)
+  for (campaign.currentFixture = 0; isRegularSeason(); ++campaign.currentFixture) {
     reduceShotclockSeason();
+  }
   for (Index round = campaign.competition.firstRound(); round <= finalRound; ++round) {
     campaign.currentRound = round;
     reduceShotclockSeason();

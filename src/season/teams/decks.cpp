@@ -48,8 +48,9 @@ void addRandomCard(Team& team, Tiers tiers, const IndexFilter& filter = {}) {
 /// The lower the tier, the stronger the card.
 std::optional<Tiers> getMainCardTiers(bool isRegularSeason, bool isLate) {
   const int level = season().level.index;
-  if (isLate || level > 4 || (season().competition.isFullSeason() && isPastOpening()))
+  if (isLate || level > 4 || (season().competition.isFullSeason() && isPastOpening())) {
     return Tiers{1, 3};
+  }
   if (isRegularSeason || level > 2) return Tiers{2, 4};
   return std::nullopt;
 }

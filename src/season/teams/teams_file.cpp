@@ -162,8 +162,9 @@ TeamPtr array2team(const std::vector<std::string>& fields) {
     const std::string_view name = fieldOf(fields, firstPlayerField + player);
     if (!name.empty() && name != "-") team->players[player] = name;
   }
-  if (fields.size() > firstCardField)
+  if (fields.size() > firstCardField) {
     team->cards.assign(fields.begin() + firstCardField, fields.end());
+  }
   checkCards(*team);
   addMissingCards(*team);
   return team;
