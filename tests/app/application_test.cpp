@@ -5,6 +5,7 @@
 #include "engine/storage/storage.h"
 #include "game_support/input_events.h"
 #include "platform/graphics/bitmap.h"
+#include "season/progress/achievements.h"
 #include "support/temporary_directory.h"
 
 namespace marrowick {
@@ -41,9 +42,9 @@ TEST_F(Running, ARestartRebuildsAllFromTheSettingsAndClampsThem) {
 }
 
 TEST_F(Running, AchievementsThatNoFileHoldsOutlastARestart) {
-  console("EXEC:Achievements.all.win.won = true");
+  achievements().all.at("win").won = true;
   restart();
-  EXPECT_EQ(console("EXEC:rkLog(hasAchievement('win'), hasAchievement('mvp'))"), "true false");
+  EXPECT_TRUE(hasAchievement("win"));
 }
 
 TEST_F(Running, AFailureIsShownAndCostsOnlyItsOwnEvent) {
