@@ -160,7 +160,7 @@ TEST_F(RewardScreen, AnEventChangesTheDeckOnlyWhenACardIsTaken) {
   const std::string torn = take(2);
   EXPECT_THAT(takeSounds(), testing::Contains("FABRIC_Tear_02_Fast_mono.wav"));
   EXPECT_THAT(human->deck, SizeIs(deckBefore.size() - 1));
-  EXPECT_EQ(countCopies(human->deck, torn), countCopies(deckBefore, torn) - 1);
+  EXPECT_EQ(human->deck.countCopies(torn), deckBefore.countCopies(torn) - 1);
 }
 
 }  // namespace
