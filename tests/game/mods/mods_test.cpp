@@ -3,8 +3,8 @@
 #include "game/mods/mod_fixture.h"
 #include "platform/storage/files.h"
 #include "rules/cards/cards.h"
-#include "rules/match/rewards.h"
 #include "season/progress/saves.h"
+#include "season/rewards/offers.h"
 #include "season/season.h"
 
 namespace marrowick {
