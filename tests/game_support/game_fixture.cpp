@@ -132,10 +132,12 @@ GameFixture::~GameFixture() {
 }
 
 void GameFixture::step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) {
-    parts_->application->update(frameSeconds);
-    parts_->listenToSounds();
-  }
+  for (int frame = 0; frame < frames; ++frame) stepBy(frameSeconds);
+}
+
+void GameFixture::stepBy(double seconds) {
+  parts_->application->update(seconds);
+  parts_->listenToSounds();
 }
 
 void GameFixture::wait(double seconds) {

@@ -52,6 +52,8 @@ class GameFixture : public testing::Test {
   // Time. Nothing is drawn, but for a screenshot.
 
   void step(int frames = 1);
+  /// One frame of this length.
+  void stepBy(double seconds);
   void wait(double seconds);
   /// Until the main sequence has played to its end, and then as long as a screen takes to slide in.
   void settle();
