@@ -81,7 +81,8 @@ void hidePointerWhileUnused() {
 
 void pressEndTurn() {
   const ActorId button = matchScreen().endTurnButton.id;
-  if (!rkIsVisible(button)) return;
+  const bool isTouring = matchHud().tutorial.step > 0;
+  if (isTouring || !rkIsVisible(button)) return;
   changeInputFocus(button, true);
   onClickLeft(keyboardClick(button));
 }

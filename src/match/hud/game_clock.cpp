@@ -50,6 +50,13 @@ void writeCentred(ActorId label, std::string_view text, std::string_view font, d
             .maxWidth = 140});
 }
 
+/// A hover replaces the steps of the clock's own list, and so may cut a shake short.
+ActorId steadyClock() {
+  const ActorId clock = matchHud().gameClock.actor;
+  rkSetPosition(clock, clockPlace);
+  return clock;
+}
+
 std::string clockExplanation() {
   return join(
       {nf(currentGame().setup.secondsPerMove, "Playing a card takes # second off the clock.",
@@ -147,13 +154,13 @@ void showTimeRunningOut(const Game& game) {
 
 void onMouseInClock() {
   MODDABLE(onMouseInClock);
-  onMouseInButtonScale({matchHud().gameClock.actor});
+  onMouseInButtonScale({steadyClock()});
   showTooltip(clockPlace + Point{-630, -100}, tr("Game Clock", "basketball"), clockExplanation());
 }
 
 void onMouseOutClock() {
   MODDABLE(onMouseOutClock);
-  onMouseOutButtonScale({matchHud().gameClock.actor});
+  onMouseOutButtonScale({steadyClock()});
 }
 
 }  // namespace marrowick

@@ -15,18 +15,23 @@
 namespace marrowick {
 namespace {
 
-/// The panel hugs the bottom left corner of the window, whatever its shape.
-void slideCrunchTimeIn(const CrunchTime& notice, Size text) {
-  constexpr double height = 45;
+constexpr double crunchTimeHeight = 45;
+
+/// Answers the width that is seen of the panel.
+double fitCrunchTime(const CrunchTime& notice, Size text) {
   constexpr double margin = 10;
   constexpr double overhang = 100;  // So that the overshoot opens no gap at the edge.
   const double width = text.w + 2 * margin;
   rkSetPosition(notice.box, {-overhang, 0});
-  rkSetScale(notice.box, whiteSquareScale({overhang + width, height}));
-  rkSetPosition(notice.label, {margin, (height - text.h) / 2});
+  rkSetScale(notice.box, whiteSquareScale({overhang + width, crunchTimeHeight}));
+  rkSetPosition(notice.label, {margin, (crunchTimeHeight - text.h) / 2});
+  return width;
+}
 
+/// The panel hugs the bottom left corner of the window, whatever its shape.
+void slideCrunchTimeIn(const CrunchTime& notice, double width) {
   const Size visible = getVisibleScreenSize();
-  const Point place{-visible.w / 2, visible.h / 2 - height};
+  const Point place{-visible.w / 2, visible.h / 2 - crunchTimeHeight};
   rkSetPosition(notice.panel, place - Point{width, 0});
   actorTransitionWithClear(notice.panel, [place] {
     rkMoveTo(place, {0.3, Interpolation::easeInOutBack});
@@ -84,9 +89,10 @@ void updateCrunchtimeWarning(std::optional<int> secondsPassed) {
       rkSetText(notice.label, fonts::teamName,
                 getRemainingTimeString(time.secondsLeft, time.timeText, time.periodText),
                 {.wrapWidth = designSize.w});
+  const double width = fitCrunchTime(notice, {text.w, text.h});
   rkStackInstant(notice.panel, toTop);
   if (std::exchange(notice.lastQuarter, time.periodText) != time.periodText) {
-    slideCrunchTimeIn(notice, {text.w, text.h});
+    slideCrunchTimeIn(notice, width);
   }
 }
 
