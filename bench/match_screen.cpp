@@ -2,51 +2,26 @@
 // happens between two of them does.
 
 #include <algorithm>
-#include <chrono>
 #include <numeric>
 
 #include <benchmark/benchmark.h>
 
-#include "app/application.h"
 #include "engine/scene/display.h"
 #include "game_support/staged_match.h"
 #include "match/controls/turn_controls.h"
 #include "match/match_start.h"
-#include "platform/scene/timeline.h"
 #include "rules/play/timekeeping.h"
 #include "rules/play/turns.h"
+#include "running_game.h"
 #include "season/schedule/advance.h"
 #include "season/schedule/league.h"
 #include "season/schedule/results.h"
 #include "season/season.h"
-#include "support/temporary_directory.h"
 
 namespace marrowick {
 namespace {
 
 constexpr double frameSeconds = 1.0 / 60;
-
-struct RunningGame {
-  TemporaryDirectory userDirectory;
-  Application application{{.dataDirectory = findDataDirectory().value(),
-                           .userDirectory = userDirectory.path(),
-                           .seed = 1,
-                           .needsDisplay = true,
-                           .audio = Audio::Output::none}};
-
-  void settle() {
-    constexpr double longFrame = 0.1;
-    while (!current<Timeline>().isIdle()) application.update(longFrame);
-  }
-};
-
-template <class Work>
-double millisecondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
 
 void fillTheTable() {
   for (const ParticipantPtr& side : {currentGame().player, currentGame().enemy}) {

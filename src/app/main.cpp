@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/terminal.h"
+#include "menus/main_menu.h"
 
 namespace marrowick {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 std::filesystem::path requireDataDirectory() {
   if (const auto directory = findDataDirectory()) return *directory;
   throw std::runtime_error(
-      "The game's data directory, \"wrenfold\", is missing. scripts/play builds it.");
+      "The game's data directory, \"wrenfold\", is missing or incomplete. scripts/play builds it.");
 }
 
 void play(const std::vector<std::string>& consoleLines) {
@@ -39,7 +40,7 @@ void play(const std::vector<std::string>& consoleLines) {
 int main(int argc, char** argv) {
   CLI::App commandLine("Marrowick, a basketball deck-building card game.");
   std::vector<std::string> consoleLines;
-  commandLine.set_version_flag("--version", "Marrowick " + marrowick::engineVersion());
+  commandLine.set_version_flag("--version", std::string(marrowick::gameVersion));
   commandLine
       .add_option("--exec", consoleLines,
                   "Enter a line in the console after start-up, and print the console's output. "

@@ -12,7 +12,8 @@ namespace {
 
 void record(std::string_view line) {
   if (auto* output = currentIfAny<LogOutput>()) output->writeLine(line);
-  addLog(line);
+  // The window opens, with its settings and its icon, before there is a log.
+  if (currentIfAny<Log>()) addLog(line);
 }
 
 void logValues(const Values& items) {

@@ -29,7 +29,6 @@
 namespace marrowick {
 namespace {
 
-constexpr std::string_view gameVersion = "Marrowick v2.5.5";
 constexpr double versionWrap = 1000;
 constexpr double versionMargin = 10;
 

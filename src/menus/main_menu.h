@@ -6,6 +6,8 @@
 
 namespace marrowick {
 
+inline constexpr std::string_view gameVersion = "Marrowick v2.5.5";
+
 /// Once, before start-up: gives the engine what it asks of the menus.
 void hookMenuScreen();
 

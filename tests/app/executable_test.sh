@@ -15,5 +15,13 @@ printed=$("$game" --exec 'EXEC:storageSettings(function() rkStoreNumber("debugge
   --exec rkRestartEngine --exec 'EXEC:dbg()' --exec rkQuit </dev/null)
 [[ $printed == *"debug>"* ]]
 
+# It plays on with damaged settings, without sound, and with nowhere to save.
+echo damaged >"$XDG_DATA_HOME/marrowick/settings.storage"
+SDL_AUDIODRIVER=none "$game" --exec rkRestartEngine --exec rkQuit
+grep -q 'Starting with the default settings' "$XDG_DATA_HOME/marrowick/log.txt"
+grep -q 'Playing without sound' "$XDG_DATA_HOME/marrowick/log.txt"
+printed=$(XDG_DATA_HOME=/dev/null "$game" --exec saveGame --exec rkQuit)
+[[ $printed == *"Saving game failed"* ]]
+
 printed=$(SDL_VIDEODRIVER=none "$game" 2>&1) && exit 1
 [[ $printed == "Marrowick cannot start."*display* ]]

@@ -1,6 +1,12 @@
 
 #include "season/progress/saves.h"
 
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/scripting/fields.h"
 #include "core/text.h"
 #include "engine/storage/table_file.h"
@@ -54,6 +60,20 @@ TEST_F(Saves, ASlotHasAHeaderUntilItIsDeleted) {
   saveGame();
   EXPECT_THAT(log->errors, ElementsAre(HasSubstr("Saving game failed")));
   EXPECT_FALSE(deleteSave(3));
+}
+
+TEST_F(Saves, ASlotLoadsWheneverTheGameWasKilledWhileSaving) {
+  saveGame();
+  Random moments(1);
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    while (saver == 0) saveGame();
+    std::this_thread::sleep_for(std::chrono::microseconds(moments.between(0, 100'000)));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    ASSERT_TRUE(loadGame("slot1.storage"));
+  }
 }
 
 TEST_F(Saves, ACardKeepsItsUpgradesAndTakesTheRestFromTheCatalogue) {

@@ -175,7 +175,7 @@ std::optional<fs::path> findDataDirectory() {
   std::error_code error;
   const fs::path prefix = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
   for (const fs::path& candidate : {prefix / "wrenfold", prefix / "share/marrowick/wrenfold"}) {
-    if (fs::is_directory(candidate, error)) return candidate;
+    if (fs::is_directory(candidate / "images", error)) return candidate;
   }
   return std::nullopt;
 }
