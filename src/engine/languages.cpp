@@ -14,6 +14,7 @@ void describe(Fields<Language>& fields) {
   fields.addReadOnly("name", &Language::name);
 }
 
+// NOLINTNEXTLINE(readability-function-size): it is one table.
 const std::vector<Language>& languages() {
   static const std::vector<Language> all{
       {"af", "Afrikaans"},

@@ -80,7 +80,8 @@ void processPile(const Pile& pile, const IndexFilter& filter,
   Pile chosen;
   chosen.reserve(pile.size());
   for (Index index; index < pile.size(); ++index) {
-    if (const CardPtr card = pile[index]; !filter || filter(index, *card)) chosen.push_back(card);
+    CardPtr card = pile[index];
+    if (!filter || filter(index, *card)) chosen.push_back(std::move(card));
   }
   for (const CardPtr& card : chosen) {
     if (pile.holds(*card)) visit(*card);
@@ -96,6 +97,7 @@ void processCards(const Pile& pile, const std::function<void(Index, Card&)>& vis
       ++index;
       continue;
     }
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the visit may drop the pile's.
     const CardPtr card = pile.at(index);
     visit(index, *card);
     index = 0;  // The visit may have put a card anywhere.

@@ -94,8 +94,8 @@ void createPortrait(ActorId card, const Level& level, Look look) {
 
 ActorId createLevelCard(ActorId root, Index place, const Level& level) {
   const Look look{isLevelLocked(level)};
-  const double column = place % levelsPerRow;
-  const double row = place / levelsPerRow;
+  const int column = place % levelsPerRow;
+  const int row = place / levelsPerRow;
   const Rectangle rect{(column - 1) * (cardSize.w + cardGap.w),
                        firstRowMiddle + row * (cardSize.h + cardGap.h), cardSize.w, cardSize.h};
   const ActorId card =

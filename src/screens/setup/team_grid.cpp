@@ -21,8 +21,8 @@ constexpr Color outColor{0, 15, 25};
 }  // namespace
 
 Rectangle placeOfTeam(Index index) {
-  const double column = index % teamsPerRow;
-  const double row = index / teamsPerRow;
+  const int column = index % teamsPerRow;
+  const int row = index / teamsPerRow;
   return {(column - 1) * (boxSize.w + gap.w), gap.h + boxSize.h / 2 + row * (boxSize.h + gap.h),
           boxSize.w, boxSize.h};
 }
