@@ -8,7 +8,7 @@ export XDG_DATA_HOME=$prefix/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake --install "$1" --prefix "$prefix" >/dev/null
 [[ -f $prefix/share/applications/marrowick.desktop ]]
 [[ -f $prefix/share/icons/hicolor/256x256/apps/marrowick.png ]]
-printed=$("$prefix/bin/marrowick" --exec testMatch --exec rkQuit)
+printed=$("$prefix/bin/marrowick" --exec 'testMatch(0)' --exec rkQuit)
 [[ $printed == *"Start new match"* && $printed != *ERROR:* ]]
 
 rm -r "$prefix/share/marrowick/wrenfold/images"
