@@ -100,7 +100,7 @@ void createNameLabels(ActorId panel, const BoardLayout& layout, const Participan
                .at = {nameLeft, layout.nameTop + nameMiddle},
                .anchor = VerticalAlign::middle,
                .wrapWidth = 600,
-               .maxWidth = 285});
+               .maxWidth = 295});
   const std::string venue = isActorHome(currentGame(), side)
                                 ? tr("HOST", "home team")
                                 : tr("VISITOR", "visiting / away team");
