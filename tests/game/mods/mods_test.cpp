@@ -2,6 +2,7 @@
 #include "core/text.h"
 #include "engine/input/locks.h"
 #include "game/mods/mod_fixture.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/storage/files.h"
 #include "rules/cards/cards.h"
 #include "season/progress/saves.h"
@@ -55,6 +56,7 @@ TEST_F(Modding, TheExampleChangesNewAndSavedDunksButKeepsWhatTheyEarned) {
 
 TEST_F(Modding, TheGuidesCardIsOfferedPlayedSavedAndLoaded) {
   userDirectory().write("mods/halfcourt/code.lua", fromTheGuide("lua"));
+  userDirectory().write("mods/halfcourt/shot.png", encodePng(Bitmap({268, 192})).value());
   EXPECT_THAT(console(extractString(fromTheGuide("sh"), "'", "'").at(0)),
               testing::EndsWith("1 nil"));
 
@@ -73,6 +75,7 @@ TEST_F(Modding, TheGuidesCardIsOfferedPlayedSavedAndLoaded) {
   ASSERT_TRUE(loadGame(getSlotFileName(1)));
   EXPECT_TRUE(season().team(0).deck.back()->is("halfCourt"));
   EXPECT_TRUE(season().team(0).deck.back()->hooks.onCardPlay);
+  EXPECT_EQ(season().team(0).deck.back()->gfx.file, "[MOD]shot.png");
 }
 
 TEST_F(Modding, AReplacedRuleHoldsUntilARestart) {
