@@ -1,6 +1,5 @@
 #include "engine/engine.h"
 #include "engine/input/focus.h"
-#include "engine/input/keyboard.h"
 #include "engine/scene/actors.h"
 #include "game_support/campaign_driver.h"
 #include "screens/season/season_view.h"
@@ -30,8 +29,6 @@ class SetUpScreens : public CampaignDriver {
   static ActorId buttonSaying(std::string_view title) { return rkGetParent(findText(title)); }
   static ActorId teamBox(Index place) { return teamsView().teams.at(place).actorID; }
   static double gridScrolled() { return rkGetPosition(teamsView().panel).y; }
-
-  void pressKeyFor(KeyAction action) { press(keyboard()[action].keys.at(0)); }
 
   void expectSteps(const std::vector<Step>& steps) {
     for (std::size_t step = 0; step < steps.size(); ++step) {
