@@ -22,14 +22,6 @@ bool holds(const List& list, const Item& item) {
   return indexOf(list, item).has_value();
 }
 
-/// Answers whether there was one to remove.
-template <class List, class Item>
-bool removeFirst(List& list, const Item& item) {
-  const std::optional<Index> index = indexOf(list, item);
-  if (index) list.erase(list.begin() + *index);
-  return index.has_value();
-}
-
 /// The size as the game's arithmetic wants it.
 template <class List>
 int length(const List& list) {

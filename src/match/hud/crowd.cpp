@@ -57,17 +57,8 @@ void queueMeter(const std::vector<ActorId>& nodes, int from, int to) {
   }
 }
 
-}  // namespace
-
-void createCrowdInfo(const Game& game, ActorId parent) {
-  MODDABLE(createCrowdInfo, game, parent);
-  Hud& hud = matchHud();
-  const ActorId panel = createLayer(parent, "crowd panel", panelPlace);
-  rkStackInstant(panel, toBottom);
-  const ActorId back = createBox(panel, {0, 0, panelSize.w, panelSize.h}, black.withAlpha(220));
-  hookIndicator(back, onMouseInCrowdInfo, onMouseOutCrowdInfo);
-
-  hud.noiseLabel = createLayer(panel, "noise label");
+/// Which game this is, and the meter's title.
+void createCaptions(ActorId panel) {
   createLabel(panel, currentGameDescription(),
               {.font = fonts::twentyone,
                .at = {textInset, textInset},
@@ -79,10 +70,30 @@ void createCrowdInfo(const Game& game, ActorId parent) {
                .at = {textInset, aboveMeter},
                .color = textColor,
                .anchor = VerticalAlign::bottom});
-  hud.noiseNode.clear();
+}
+
+/// A node for each step of the noise line, all unlit.
+std::vector<ActorId> createMeter(ActorId panel) {
+  std::vector<ActorId> nodes;
   for (int node = 1; node <= NoiseLine::top; ++node) {
-    hud.noiseNode.push_back(createBox(panel, {9.0 * node + 1, 140, 6, 31}, unlitNode));
+    nodes.push_back(createBox(panel, {9.0 * node + 1, 140, 6, 31}, unlitNode));
   }
+  return nodes;
+}
+
+}  // namespace
+
+void createCrowdInfo(const Game& game, ActorId parent) {
+  MODDABLE(createCrowdInfo, game, parent);
+  Hud& hud = matchHud();
+  const ActorId panel = createLayer(parent, "crowd panel", panelPlace);
+  rkStackInstant(panel, toBottom);
+  const ActorId back = createBox(panel, {0, 0, panelSize.w, panelSize.h}, black.withAlpha(220));
+  hookIndicator(back, onMouseInCrowdInfo, onMouseOutCrowdInfo);
+
+  hud.noiseLabel = createLayer(panel, "noise label");
+  createCaptions(panel);
+  hud.noiseNode = createMeter(panel);
   createBonusIcons(game, panel);
 
   hud.previousNoise = 0;

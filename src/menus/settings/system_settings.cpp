@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "core/debugger.h"
 #include "core/scripting/moddable.h"
 #include "core/text.h"
 #include "core/translate.h"
@@ -98,18 +97,6 @@ std::vector<std::string> getDisplayList() {
     displays.push_back(fmt::format("{}. {} [{}x{}]", index + 1, name, bounds.w, bounds.h));
   }
   return displays;
-}
-
-MenuItemPtr getDebuggerItem() {
-  if (isDebuggerAvailable()) {
-    return menuItem({.label = tr("Disable debugger"),
-                     .onClick = onMenuDebuggerDisable,
-                     .hint = getRestartHint()});
-  }
-  return menuItem({.label = tr("Enable debugger"),
-                   .onClick = onMenuDebuggerEnable,
-                   .np = std::string(skins::red),
-                   .hint = getDebuggerHint()});
 }
 
 void onMenuOpenAssets(const PointerEvent& click) {

@@ -24,9 +24,6 @@ void onMenuApplyDPI(const PointerEvent& click);
 
 std::vector<std::string> getDisplayList();
 
-/// The button that switches the debugger on, or off when it is on.
-MenuItemPtr getDebuggerItem();
-
 // These open a folder in the file manager.
 void onMenuOpenAssets(const PointerEvent& click);
 void onMenuOpenSettings(const PointerEvent& click);

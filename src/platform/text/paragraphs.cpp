@@ -94,13 +94,7 @@ Sprites Paragraphs::sprites(const TextStyle& style) const {
     for (PangoGlyphItem* run : itemsOf<PangoGlyphItem>(line->runs)) {
       const PangoItem& item = *run->item;
       if (marked_.icons.contains(item.offset)) {
-        // Icons of one size that follow each other share a run.
-        Point start = pen;
-        for (auto icon = marked_.icons.find(item.offset);
-             icon != marked_.icons.lower_bound(item.offset + item.length); ++icon) {
-          sprites.push_back(iconSprite(icon->second, start, style.lineAlign));
-          start.x += widthOf(*run) / item.num_chars;
-        }
+        addIcons(*run, pen, style.lineAlign, sprites);
       } else if (item.analysis.font) {
         runs.push_back({PangoHandle<PangoGlyphItem>(pango_glyph_item_copy(run)), pen,
                         colorAt(item.offset, style.color)});
@@ -115,6 +109,17 @@ Sprites Paragraphs::sprites(const TextStyle& style) const {
     sprites.push_back(std::move(*letters));
   }
   return sprites;
+}
+
+void Paragraphs::addIcons(const PangoGlyphItem& run, Point start, VerticalAlign align,
+                          Sprites& sprites) const {
+  // Icons of one size that follow each other share a run.
+  const PangoItem& item = *run.item;
+  const auto end = marked_.icons.lower_bound(item.offset + item.length);
+  for (auto icon = marked_.icons.find(item.offset); icon != end; ++icon) {
+    sprites.push_back(iconSprite(icon->second, start, align));
+    start.x += widthOf(run) / item.num_chars;
+  }
 }
 
 Size Paragraphs::iconSize(const Graphic& icon) const {

@@ -26,6 +26,9 @@ class Paragraphs {
  private:
   void addMarks();
   Size iconSize(const Graphic& icon) const;
+  /// The icons that `run` makes room for, from `start` on.
+  void addIcons(const PangoGlyphItem& run, Point start, VerticalAlign align,
+                Sprites& sprites) const;
   Sprite iconSprite(const SharedGraphic& icon, Point start, VerticalAlign align) const;
   Color colorAt(std::size_t byte, TextColor initial) const;
 
