@@ -22,8 +22,8 @@ ActorId createPicture(ActorId parent, std::string_view image, const PictureStyle
 }
 
 ActorId createPanel(ActorId parent, std::string_view image, double corner, Rectangle area,
-                    Color tint) {
-  const ActorId panel = createLayer(parent, image, area.position());
+                    Color tint, std::string_view name) {
+  const ActorId panel = createLayer(parent, name.empty() ? image : name, area.position());
   rkSetImage9patch(panel, image, "", {corner, corner});
   rkSetOffset(panel, {});
   rkSetScale(panel, scaleToFill(rkGetImageSize(image, ""), area.size()));
