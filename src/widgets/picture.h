@@ -56,7 +56,8 @@ ActorId createPanel(ActorId parent, std::string_view image, double corner, Recta
                     Color tint = white, std::string_view name = {});
 
 /// A flat rectangle. Its origin is its top left corner.
-ActorId createBox(ActorId parent, Rectangle area, Color color = white);
+ActorId createBox(ActorId parent, Rectangle area, Color color = white,
+                  std::string_view name = "box");
 
 /// A box across the whole backdrop, from `top` down to `bottom`.
 ActorId createBand(ActorId parent, double top, double bottom, Color color);
