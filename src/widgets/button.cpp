@@ -54,7 +54,7 @@ void showButtonTooltip(ActorId button, Size size, const ButtonTooltip& tooltip) 
   const Point centre = getCumulativePosition(button);
   Point at{centre.x + size.w, centre.y + tooltip.offsetY - size.h / 2};
   if (at.x > 0) at.x = centre.x - size.w / 2 - tooltipWidth;
-  const ShownTooltip shown = showTooltip(at, tooltip.heading, tooltip.text);
+  const ShownTooltip shown = showTooltip(at, tooltip.heading, tooltip.text, "button tooltip");
   if (at.x > 0) rkSetPosition(shown.holder, {tooltipWidth - shown.size.boxW, 0});
 }
 

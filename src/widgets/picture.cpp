@@ -22,8 +22,8 @@ ActorId createPicture(ActorId parent, std::string_view image, const PictureStyle
 }
 
 ActorId createPanel(ActorId parent, std::string_view image, double corner, Rectangle area,
-                    Color tint) {
-  const ActorId panel = createLayer(parent, image, area.position());
+                    Color tint, std::string_view name) {
+  const ActorId panel = createLayer(parent, name.empty() ? image : name, area.position());
   rkSetImage9patch(panel, image, "", {corner, corner});
   rkSetOffset(panel, {});
   rkSetScale(panel, scaleToFill(rkGetImageSize(image, ""), area.size()));
@@ -31,14 +31,14 @@ ActorId createPanel(ActorId parent, std::string_view image, double corner, Recta
   return panel;
 }
 
-ActorId createBox(ActorId parent, Rectangle area, Color color) {
-  MODDABLE(createBox, parent, area, color);
+ActorId createBox(ActorId parent, Rectangle area, Color color, std::string_view name) {
+  MODDABLE(createBox, parent, area, color, name);
   return createPicture(parent, whiteSquare,
                        {.at = area.position(),
                         .scale = whiteSquareScale(area.size()),
                         .tint = color,
                         .options = topLeft,
-                        .name = "box"});
+                        .name = name});
 }
 
 ActorId createBand(ActorId parent, double top, double bottom, Color color) {

@@ -50,12 +50,14 @@ struct PictureStyle {
 
 ActorId createPicture(ActorId parent, std::string_view image, const PictureStyle& style = {});
 
-/// A nine-patch, with square corners of side `corner`, that fills `area`.
+/// A nine-patch, with square corners of side `corner`, that fills `area`. Unless given a name,
+/// the actor is named after its image.
 ActorId createPanel(ActorId parent, std::string_view image, double corner, Rectangle area,
-                    Color tint = white);
+                    Color tint = white, std::string_view name = {});
 
 /// A flat rectangle. Its origin is its top left corner.
-ActorId createBox(ActorId parent, Rectangle area, Color color = white);
+ActorId createBox(ActorId parent, Rectangle area, Color color = white,
+                  std::string_view name = "box");
 
 /// A box across the whole backdrop, from `top` down to `bottom`.
 ActorId createBand(ActorId parent, double top, double bottom, Color color);

@@ -73,7 +73,7 @@ void mouseInPileIcon(const PileDescription& text, const PileIcon* icon) {
   MODDABLE(mouseInPileIcon, text, icon);
   if (text.title.empty() || !icon || !icon->id) return;
   onMouseInButtonScale({.actor = icon->id});
-  showTooltip(tooltipPlace(rkGetPosition(icon->id)), text.title, text.description);
+  showTooltip(tooltipPlace(rkGetPosition(icon->id)), text.title, text.description, "tooltip pile");
 }
 
 void mouseOutPileIcon(const PileIcon* icon) {

@@ -34,7 +34,8 @@ TooltipSize createTooltip(ActorId layer, Point at, TooltipPositions* positions,
                    heading.size.h + body.size.h + margins.h};
   if (options && options->fixedWidth) size.boxW = *options->fixedWidth;
   const Point corner = at - textInset;
-  const ActorId panel = createHintPanel(layer, {corner.x, corner.y, size.boxW, size.boxH});
+  const ActorId panel =
+      createHintPanel(layer, {corner.x, corner.y, size.boxW, size.boxH}, "tooltip back");
   rkStackInstant(panel, -2);  // Behind its two texts.
 
   if (positions) {
@@ -45,14 +46,15 @@ TooltipSize createTooltip(ActorId layer, Point at, TooltipPositions* positions,
   return size;
 }
 
-ShownTooltip showTooltip(Point at, std::string_view title, std::string_view text) {
-  const ActorId holder = rkCreateActor(engine().tooltipLayer, "tooltip");
+ShownTooltip showTooltip(Point at, std::string_view title, std::string_view text,
+                         std::string_view name) {
+  const ActorId holder = rkCreateActor(engine().tooltipLayer, name);
   return {holder, createTooltip(holder, at, nullptr, title, text)};
 }
 
-ActorId createHintPanel(ActorId parent, Rectangle area) {
+ActorId createHintPanel(ActorId parent, Rectangle area, std::string_view name) {
   constexpr double corner = 20;
-  return createPanel(parent, "hint9patch", corner, area);
+  return createPanel(parent, "hint9patch", corner, area, white, name);
 }
 
 void describe(Fields<TooltipSize>& fields) {

@@ -38,11 +38,12 @@ struct ShownTooltip {
   TooltipSize size;
 };
 
-/// A tooltip above all screens.
-ShownTooltip showTooltip(Point at, std::string_view title, std::string_view text);
+/// A tooltip above all screens, in a holder of that name.
+ShownTooltip showTooltip(Point at, std::string_view title, std::string_view text,
+                         std::string_view name = "tooltip");
 
 /// The dark panel alone.
-ActorId createHintPanel(ActorId parent, Rectangle area);
+ActorId createHintPanel(ActorId parent, Rectangle area, std::string_view name = {});
 
 void describe(Fields<TooltipSize>& fields);
 void describe(Fields<TooltipOptions>& fields);

@@ -32,7 +32,7 @@ ActorId createHiddenBand(ActorId holder, double middle, Color color) {
                        {.at = {0, middle}, .tint = color, .visible = false, .name = "box"});
 }
 
-ActorId createHiddenHeadline(ActorId holder, std::string_view text) {
+ActorId createHiddenHeadline(ActorId holder, std::string_view text, std::string_view name) {
   const Label label = createLabel(holder, text,
                                   {.font = fonts::sixty,
                                    .at = {0, -28},
@@ -40,7 +40,8 @@ ActorId createHiddenHeadline(ActorId holder, std::string_view text) {
                                    .align = Align::centre,
                                    .anchor = VerticalAlign::middle,
                                    .wrapWidth = 3000,
-                                   .maxWidth = 1880});
+                                   .maxWidth = 1880,
+                                   .name = name});
   rkSetVisible(label.actor, false);
   return label.actor;
 }
@@ -71,16 +72,16 @@ void soundStartOfPeriod(const Game& game, const std::string& periodText) {
 void createTurnNotificator(const Game& game, ActorId parent) {
   MODDABLE(createTurnNotificator, game, parent);
   const ActorId holder = createLayer(parent, "turn notification");
-  const auto turnLabel = [holder](const Participant& side) {
+  const auto turnLabel = [holder](const Participant& side, std::string_view name) {
     const std::string text = tr("[TEAM] turn", "Whose turn is to play. Ex: NEW YORK turn");
-    return createHiddenHeadline(holder, stringReplaceAll(text, "[TEAM]", side.name, 1));
+    return createHiddenHeadline(holder, stringReplaceAll(text, "[TEAM]", side.name, 1), name);
   };
   matchHud().turnNotice = {.holder = holder,
                            .box = createHiddenBand(holder, 0, black.withAlpha(220)),
-                           .labelPlayer = turnLabel(*game.player),
-                           .labelEnemy = turnLabel(*game.enemy),
-                           .infoPlayer = createHiddenHeadline(holder, ""),
-                           .infoEnemy = createHiddenHeadline(holder, "")};
+                           .labelPlayer = turnLabel(*game.player, "label player"),
+                           .labelEnemy = turnLabel(*game.enemy, "label enemy"),
+                           .infoPlayer = createHiddenHeadline(holder, "", "timer pl"),
+                           .infoEnemy = createHiddenHeadline(holder, "", "timer op")};
 }
 
 void showTurnNotification(bool isPlayer) {
@@ -125,7 +126,7 @@ void createPeriodEndNotificator(const Game& game, ActorId parent) {
         tr("Overtime", "extra period if the game is tied"),
         tr("Another Overtime", "additional extra period if the game is tied"),
         tr("End of Game", "end of match")}) {
-    note.labels.push_back(createHiddenHeadline(note.holder, text));
+    note.labels.push_back(createHiddenHeadline(note.holder, text, "label"));
   }
 }
 

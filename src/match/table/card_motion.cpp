@@ -161,19 +161,25 @@ void animateRefill(Participant& side) {
   const PileIcon discards = getPileUI(currentGame(), side.discardPile);
   const PileIcon draws = getPileUI(currentGame(), side.drawPile);
   const int count = length(side.discardPile);
-  const Parallel together;
-  for (int flown = 1; flown <= count; ++flown) {
-    const ActorId card =
-        addHiddenCard(*side.discardPile[flown - 1], placeOf(side.discardPile), false);
-    const Sequence flight;
-    setPileNumberDelayed(discards, count - flown, "Refill Discard");
-    rkWait(secondsApart * flown);
-    tumble(card, placeOf(side.drawPile));
-    transitionRemoveActor(card);
-    setPileNumberDelayed(draws, length(side.drawPile) + flown, "Refill Draw");
-    if (flown % cardsPerRustle == 1) sfx("shuffle5.wav");
-    if (flown % cardsPerRustle == 3) sfx("shuffle6.wav");
+  const Sequence refill;
+  {
+    const Parallel together;
+    for (int flown = 1; flown <= count; ++flown) {
+      const ActorId card =
+          addHiddenCard(*side.discardPile[flown - 1], placeOf(side.discardPile), false);
+      const Sequence flight;
+      setPileNumberDelayed(discards, count - flown, "Refill Discard");
+      rkWait(secondsApart * flown);
+      tumble(card, placeOf(side.drawPile));
+      transitionRemoveActor(card);
+      setPileNumberDelayed(draws, length(side.drawPile) + flown, "Refill Draw");
+      if (flown % cardsPerRustle == 1) sfx("shuffle5.wav");
+      if (flown % cardsPerRustle == 3) sfx("shuffle6.wav");
+    }
   }
+  // Once every card has landed, both icons settle on their final counts.
+  setPileNumberDelayed(discards, 0, "Refill Discard END");
+  setPileNumberDelayed(draws, length(side.drawPile) + count, "Refill Draw END");
 }
 
 }  // namespace marrowick

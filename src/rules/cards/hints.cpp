@@ -12,76 +12,68 @@ namespace {
 Hints cardHints() {
   return {
       {"boost",
-       {tr("Boost", "glossary word"),
-        tr("Permanently increase all numbers listed in card's description by 1.")}},
+       {tr("Boost"), tr("Permanently increase all numbers listed in card's description by 1.")}},
       {"leverage",
-       {tr("Leverage", "glossary word"),
+       {tr("Leverage"),
         tr("If you have the required cards in your hand or stack, {destroy:destroy} them to "
            "{boost:boost} the played card.\n\rStacked cards are {destroy:destroyed} before cards "
            "in hand.")}},
-      {"held", {tr("Held", "glossary word"), tr("If the card is in hand at the end of turn")}},
-      {"sticky", {tr("Sticky", "glossary word"), tr("Stays in hand at the end of turn")}},
-      {"prepare",
-       {tr("Prepare", "glossary word"), tr("Put a new card at the top of your draw pile")}},
-      {"clone",
-       {tr("Clone", "glossary word"), tr("Create a new copy of the default card of that name")}},
-      {"plan",
-       {tr("Plan", "glossary word"),
-        tr("Insert a new card at a random position in your draw pile")}},
+      {"held", {tr("Held"), tr("If the card is in hand at the end of turn")}},
+      {"sticky", {tr("Sticky"), tr("Stays in hand at the end of turn")}},
+      {"prepare", {tr("Prepare"), tr("Put a new card at the top of your draw pile")}},
+      {"clone", {tr("Clone"), tr("Create a new copy of the default card of that name")}},
+      {"plan", {tr("Plan"), tr("Insert a new card at a random position in your draw pile")}},
       {"force",
-       {tr("Force", "glossary word"),
-        tr("Insert a new card at a random position in the opponent draw pile")}},
-      {"removed", {tr("Remove", "glossary word"), tr("Remove the card from this match")}},
-      {"essential",
-       {tr("Starter", "glossary word"), tr("Start every {period:period} with this card")}},
+       {tr("Force"), tr("Insert a new card at a random position in the opponent draw pile")}},
+      {"removed", {tr("Remove"), tr("Remove the card from this match")}},
+      {"essential", {tr("Starter"), tr("Start every {period:period} with this card")}},
       {"pull",
-       {tr("Pull", "glossary word"),
+       {tr("Pull"),
         tr("Randomly select a card from your draw or discard pile and move it into your hand")}},
       {"discard",
-       {tr("Discard", "glossary word"), tr("Move to discard pile.\n\rDiscard pile is shuffled into "
-                                           "draw pile when all cards are drawn.")}},
+       {tr("Discard"), tr("Move to discard pile.\n\rDiscard pile is shuffled into "
+                          "draw pile when all cards are drawn.")}},
       {"stack",
-       {tr("Stack", "glossary word"), tr("Place the card down and provide the effects listed below "
-                                         "the Stack icon.\n\r{discard:Discarded} when used up.")}},
-      {"destroy", {tr("Destroy", "glossary word"), tr("Permanently remove the card from deck")}},
+       {tr("Stack"), tr("Place the card down and provide the effects listed below "
+                        "the Stack icon.\n\r{discard:Discarded} when used up.")}},
+      {"destroy", {tr("Destroy"), tr("Permanently remove the card from deck")}},
   };
 }
 
 /// The words for a match and its clocks.
 Hints matchHints() {
   return {
-      {"deuce", {tr("2P", "glossary word"), tr("A card that scores 2 points")}},
-      {"trey", {tr("3P", "glossary word"), tr("A card that scores 3 points")}},
+      {"deuce", {tr("2P"), tr("A card that scores 2 points")}},
+      {"trey", {tr("3P"), tr("A card that scores 3 points")}},
       {"period",
-       {tr("Period", "glossary word"),
+       {tr("Period"),
         tr("The game is played over 4 quarters, each lasting 10 or 12 minutes depending on the "
            "region.\nWhenever the score is tied at the end, the game extends into overtime of 5 "
            "minutes.\nA {period:period} is a common name for quarters and overtime.")}},
       {"unstoppable",
-       {tr("Unstoppable", "glossary word"),
+       {tr("Unstoppable"),
         tr("Ignores blocks and always scores.\nIf the opponent fouls the shot, the card becomes "
            "{instant:instant} for that play and the player gets [card:andOne] into hand.")}},
-      {"round",
-       {tr("Round", "glossary word"), tr("Round ends when both teams complete their turns")}},
+      {"round", {tr("Round"), tr("Round ends when both teams complete their turns")}},
       {"screen",
-       {tr("Screen", "glossary word"), tr("If opponent has {stack:stacked} {Defense:Defense}, "
-                                          "{force:force} a [card:freeThrow].")}},
+       {tr("Screen"), tr("If opponent has {stack:stacked} {Defense:Defense}, "
+                         "{force:force} a [card:freeThrow].")}},
       {"stamina",
-       {tr("Stamina", "glossary word"),
+       {tr("Stamina"),
         tr("Spend stamina to play cards.\n\rCard's play cost is in its top-left corner.\n\rResets "
            "at start of your turn.")}},
-      {"instant", {tr("Instant", "glossary word"), tr("The clock stops while playing this card.")}},
+      {"instant", {tr("Instant"), tr("The clock stops while playing this card.")}},
       {"shotclock",
-       {tr("Shotclock", "glossary word"),
+       {tr("Shotclock"),
         tr("Playing a card takes 1 second off the clock.\nYour turn ends when it goes to zero.")}},
       {"foul",
-       {tr("Foul", "glossary word"),
+       {tr("Foul"),
         tr("Add 1 team foul.\n\rIf the {Shot:Shot} is unstoppable, add [card:andOne] into opponent "
            "hand.\n\rOtherwise: prevent the {Shot:Shot} from scoring and, if the team has 5+ "
            "fouls, make the shot {instant:instant} and add a matching number of [card:freeThrow] "
            "cards to opponent hand.")}},
       {"noise",
-       {tr("Noise", "glossary word"),
+       {tr("Noise"),
         tr("Sway the crowd sentiment into your favor.\n\rCrowd noise only helps the home "
            "team:\n\rWhen [DRAW]+ draw additional card each round.\n\rWhen [STAMINA]+ also get +1 "
            "{stamina:Stamina} each round.")}},

@@ -71,7 +71,7 @@ void createPositionPlate(const Card& card) {
                    .maxWidth = artWindow.w - 2 * inset,
                    .name = "position text"});
   const Rectangle plate{corner.x, corner.y, label.size.w + 2 * inset, height};
-  rkStackInstant(createBox(card.actorID, plate, black), -1);
+  rkStackInstant(createBox(card.actorID, plate, black, "position back"), -1);
 }
 
 void writeInBar(const Card& card, std::string_view name, Rectangle bar, std::string_view font,

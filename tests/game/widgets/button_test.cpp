@@ -46,7 +46,7 @@ TEST_F(Buttons, OpenTheirTooltipOnTheSideThatHasRoom) {
                        {.tooltip = ButtonTooltip{"Heading", "Text", 20}})
               .id);
     EXPECT_EQ(rkGetChildrenCount(engine().tooltipLayer), 1);
-    return drawnArea(findActor("hint9patch", engine().tooltipLayer));
+    return drawnArea(findActor("tooltip back", engine().tooltipLayer));
   };
   constexpr double textInset = 17;
   EXPECT_NEAR(panelOfButtonAt(-600).x + textInset, -400, 0.01);
