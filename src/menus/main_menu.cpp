@@ -126,7 +126,7 @@ void createMainMenu() {
   createCredits();
 
   current<EdgeAnchors>().reanchor = anchorToCorners;
-  anchorToCorners(getVisibleScreenSize());
+  anchorToCorners(getVisibleScreenSize(engine()));
   openLaunchMenu();
 }
 

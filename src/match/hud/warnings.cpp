@@ -30,7 +30,7 @@ double fitCrunchTime(const CrunchTime& notice, Size text) {
 
 /// The panel hugs the bottom left corner of the window, whatever its shape.
 void slideCrunchTimeIn(const CrunchTime& notice, double width) {
-  const Size visible = getVisibleScreenSize();
+  const Size visible = getVisibleScreenSize(engine());
   const Point place{-visible.w / 2, visible.h / 2 - crunchTimeHeight};
   rkSetPosition(notice.panel, place - Point{width, 0});
   actorTransitionWithClear(notice.panel, [place] {
