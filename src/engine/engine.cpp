@@ -81,6 +81,7 @@ void describe(Fields<Engine>& fields) {
   fields.addFlag("showPlayerPositionInRankings", &Engine::showPlayerPositionInRankings);
   fields.addFlag("showPlayerNamesOnCards", &Engine::showPlayerNamesOnCards);
   fields.addFlag("showSteamUsername", &Engine::showSteamUsername);
+  fields.add("steamUsernameLabel", &Engine::steamUsernameLabel);
   fields.addReadOnly("screens", &Engine::screens);
   fields.add("textInputLayer", &Engine::textInputLayer);
   fields.add("tooltipLayer", &Engine::tooltipLayer);

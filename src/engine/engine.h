@@ -74,6 +74,7 @@ struct Engine {
   bool showPlayerPositionInRankings = false;
   bool showPlayerNamesOnCards = false;
   bool showSteamUsername = false;
+  ActorId steamUsernameLabel;  ///< In the main menu.
 
   Screens screens;
   ActorId textInputLayer;

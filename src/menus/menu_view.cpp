@@ -31,7 +31,6 @@ void describe(Fields<MenuView>& fields) {
   fields.add("dribbler", &MenuView::dribbler);
   fields.add("focusBeforeEntry", &MenuView::wayBack, &WayBack::focusBeforeEntry);
   fields.add("parentOnKeyDown", &MenuView::wayBack, &WayBack::handlerBeforeEntry);
-  fields.add("steamUsernameLabel", &MenuView::steamUsernameLabel);
   fields.add("creditsPanel", &MenuView::creditsPanel);
   fields.add("credits", &MenuView::credits);
   fields.add("creditsH", &MenuView::creditsH);

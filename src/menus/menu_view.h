@@ -31,7 +31,6 @@ struct MenuView : ScreenView {
   ActorId dribbler;
 
   WayBack wayBack;  ///< From the settings to the screen that they cover.
-  ActorId steamUsernameLabel;
 
   ActorId creditsPanel;  ///< The part that scrolls.
   ActorId credits;

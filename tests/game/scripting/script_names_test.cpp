@@ -29,6 +29,7 @@ TEST_F(ScriptNames, EveryNameThatModsAreToldOfIsThere) {
                            "Engine.screens.teams.replacingCardIndex",
                            "Engine.screens.menu.modLoadingResult",
                            "Season.fixtures.1.games.1.actorH",
+                           "Engine.steamUsernameLabel",
                            "ActionKeys.A",
                            "onAutocomplete",
                            "rnGetActorString",
