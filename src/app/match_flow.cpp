@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/input/focus.h"
 #include "engine/scene/transitions.h"
+#include "match/controls/auto_play.h"
 #include "match/hud/banners.h"
 #include "match/match_start.h"
 #include "rules/play/timekeeping.h"
@@ -89,6 +90,7 @@ void closeRewardScreen(bool isKeyboard) {
   rkPlaySound(sounds::disappear);
   if (!rewardView().scheduleNextReward.empty()) return popInNextReward(isKeyboard);
 
+  queueAutoPlayIdle();
   const RewardPeriod period = rewardView().offer.period;
   if (period == RewardPeriod::preGame) {
     return rkExecuteCode([isKeyboard] { startNewMatch(isKeyboard); });

@@ -21,7 +21,7 @@ bool isDebuggerAvailable() {
 
 void dbg() {
   MODDABLE(dbg);
-  if (auto* debugger = currentIfAny<Debugger>()) debugger->breakIn();
+  if (auto* debugger = currentIfAny<Debugger>()) debugger->breakIn({});
 }
 
 void triggerDebug() {

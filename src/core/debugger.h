@@ -3,14 +3,16 @@
 
 #pragma once
 
+#include <string_view>
+
 namespace marrowick {
 
 class Debugger {
  public:
   virtual ~Debugger() = default;
 
-  /// Returns when the developer says to go on.
-  virtual void breakIn() = 0;
+  /// Returns when the developer says to go on. `reason` is shown first, unless it is empty.
+  virtual void breakIn(std::string_view reason) = 0;
 
   /// Asks for a break at the next `triggerDebug`.
   bool breakRequested = false;

@@ -125,7 +125,7 @@ void createMainMenu() {
   createLogo(menu->panelID);
   createCredits();
 
-  current<EdgeAnchors>().reanchor = anchorToCorners;
+  current<EdgeAnchors>().reanchor[ScreenId::menu] = anchorToCorners;
   anchorToCorners(getVisibleScreenSize(engine()));
   openLaunchMenu();
 }

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "core/debugger.h"
+#include "core/installed.h"
 #include "core/scripting/value.h"
+#include "core/text.h"
 
 namespace marrowick {
 namespace {
@@ -23,17 +26,27 @@ bool namesALine(std::string_view message) {
   return false;
 }
 
-/// Turns whatever was raised into a text that names the script and the line.
-int describeError(lua_State* lua) {
-  const char* message = luaL_tolstring(lua, 1, nullptr);
-  if (namesALine(message)) return 1;
+/// Names the script and the line unless the message does.
+void nameTheLine(lua_State* lua, const char* message) {
+  if (namesALine(message)) return;
   lua_Debug frame;
   for (int level = 1; lua_getstack(lua, level, &frame) != 0; ++level) {
     lua_getinfo(lua, "Sl", &frame);
     if (frame.currentline > 0) {
       lua_pushfstring(lua, "%s:%d: %s", frame.short_src, frame.currentline, message);
-      break;
+      return;
     }
+  }
+}
+
+/// Turns whatever was raised into a text that names the script and the line. The failed calls
+/// are still on the stack here, so this is where the debugger gets to look at them.
+int describeError(lua_State* lua) {
+  nameTheLine(lua, luaL_tolstring(lua, 1, nullptr));
+  const std::string_view message = lua_tostring(lua, -1);
+  // An overflowing stack leaves no room to run the debugger in.
+  if (auto* debugger = currentIfAny<Debugger>(); debugger && !contains(message, "stack overflow")) {
+    debugger->breakIn(message);
   }
   return 1;
 }

@@ -104,8 +104,9 @@ void pushLine(lua_State* lua, const Scope& scope, const std::string& line) {
 
 }  // namespace
 
-void ScriptDebugger::breakIn() {
+void ScriptDebugger::breakIn(std::string_view reason) {
   if (std::exchange(stopped_, true)) return;
+  if (!reason.empty()) terminal_.writeLine(reason);
   interpreter_.protect([&](lua_State* lua) { showStack(lua); });
   terminal_.writeLine("Type code to evaluate it, or \"continue\" to go on.");
   while (const std::optional<std::string> line = terminal_.readLine()) {

@@ -14,7 +14,7 @@ class ScriptDebugger final : public Debugger {
   ScriptDebugger(Interpreter& interpreter, DebuggerTerminal terminal)
       : interpreter_(interpreter), terminal_(std::move(terminal)) {}
 
-  void breakIn() override;
+  void breakIn(std::string_view reason) override;
 
  private:
   void showStack(lua_State* lua) const;

@@ -38,8 +38,9 @@ ActorId createPileIcon(ActorId parent, PileIcon& icon, Point at, double rotation
       icon.id, "ui/cardstack",
       {.rotation = rotation, .tint = {tint.r, tint.g, tint.b}, .name = "pile icon gfx"});
 
-  const Point topCard = rotation == 0 ? Point{5, -4} : Point{-4, -5};
-  icon.label = createLayer(icon.id, "pile icon label", centredOn(topCard, countBox).position());
+  // Over the top card of the stack, which a turned icon shows a little further left.
+  const double middle = rotation == 0 ? 5 : -2;
+  icon.label = createLayer(icon.id, "pile icon label", {middle - countBox.w / 2, -38});
   setPileNumber(icon.id, icon.label, 0, "createPileIcon");
 
   hookHandlers(icon.gfx, {.onClickLeft = icon.events.onClick,

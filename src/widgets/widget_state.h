@@ -1,3 +1,6 @@
+// What the widgets keep between calls: the text entry, the menu tree and the screen being
+// inspected. The application owns it, so that a restart starts them afresh.
+
 #pragma once
 
 #include <memory>

@@ -1,10 +1,12 @@
 #include "app/stage_fixture.h"
+#include "app/start_up.h"
 #include "engine/console.h"
 #include "engine/scene/transitions.h"
 #include "engine/services/mods.h"
 #include "engine/storage/storage.h"
 #include "game_support/input_events.h"
 #include "platform/graphics/bitmap.h"
+#include "rules/cards/cards.h"
 #include "season/progress/achievements.h"
 #include "support/temporary_directory.h"
 
@@ -45,6 +47,14 @@ TEST_F(Running, AchievementsThatNoFileHoldsOutlastARestart) {
   achievements().all.at("win").won = true;
   restart();
   EXPECT_TRUE(hasAchievement("win"));
+}
+
+TEST_F(Running, ACardThatFailsItsCheckStopsStartUpBeforeTheScreens) {
+  cards().at("dunk")->drop.scope = Drop::unset;
+  const ActorId screens = engine().screens.parent;
+  EXPECT_FALSE(initOnce());
+  EXPECT_EQ(engine().screens.parent, screens);
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Card dunk has invalid drop scope")));
 }
 
 TEST_F(Running, AFailureIsShownAndCostsOnlyItsOwnEvent) {

@@ -58,6 +58,7 @@ TEST_F(Pointer, LocksRefuseEverythingButTheClickThatStopsAutoPlay) {
 
 TEST_F(Pointer, InspectionTurnsTapsIntoHoversButForTheInfoButton) {
   const ActorId icon = addButton("icon", {0, 300});
+  const ActorId panel = addButton("panel", {0, -300});
   rkHookEvents(icon, Event::onMouseHover);
   linkLeftToRight({a, icon});
   engine().screens[ScreenId::reward].infoButton = b;
@@ -68,8 +69,13 @@ TEST_F(Pointer, InspectionTurnsTapsIntoHoversButForTheInfoButton) {
   EXPECT_TRUE(glows(a));
   EXPECT_FALSE(glows(b));
   tap(icon);
+  EXPECT_TRUE(glows(icon));
+  EXPECT_FALSE(glows(a));
+  tap(panel);
+  EXPECT_FALSE(glows(icon));
   tap(b);
-  EXPECT_EQ(takeNotes(), (Notes{"in a", "out a", "in icon", "out icon", "click b"}));
+  EXPECT_EQ(takeNotes(),
+            (Notes{"in a", "out a", "in icon", "out icon", "in panel", "out icon", "click b"}));
 }
 
 TEST_F(Pointer, ScriptsHookAndCallHandlersWithFourArguments) {

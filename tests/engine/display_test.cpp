@@ -27,7 +27,8 @@ class DisplayTest : public FilesFixture {
 
 TEST_F(DisplayTest, EverySceneIsFittedToTheWindowAndTheEdgesFollow) {
   Size edges;
-  const Installed<EdgeAnchors> anchors(EdgeAnchors{[&edges](Size visible) { edges = visible; }});
+  const Installed<EdgeAnchors> anchors(
+      EdgeAnchors{{{ScreenId::menu, [&edges](Size visible) { edges = visible; }}}});
   const std::string first = rkGetCurrentScene();
   rkSetScene("other");
   const ActorId other = rkGetRootID();

@@ -1,5 +1,6 @@
 #include "game_support/campaign_driver.h"
 
+#include "engine/input/keyboard.h"
 #include "engine/scene/actors.h"
 #include "match/hud/scoreboard.h"
 #include "screens/season/season_view.h"
@@ -14,6 +15,10 @@ void CampaignDriver::pressButton(std::string_view title) {
   const ActorId label = findText(title);
   if (!label) throw std::runtime_error("no button says \"" + std::string(title) + "\"");
   choose(rkGetParent(label), controls);
+}
+
+void CampaignDriver::pressKeyFor(KeyAction action) {
+  press(keyboard()[action].keys.at(0));
 }
 
 void CampaignDriver::startInRegion(std::string_view region) {

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "engine/input/key_action.h"
 #include "game_support/match_driver.h"
 
 namespace marrowick {
@@ -14,6 +15,8 @@ class CampaignDriver : public MatchDriver {
 
   /// The topmost button with this title.
   void pressButton(std::string_view title);
+  /// The first key that the player's bindings give it.
+  void pressKeyFor(KeyAction action);
 
   /// From the main menu to the competitions of a region.
   void startInRegion(std::string_view region);

@@ -86,6 +86,23 @@ TEST_F(Debugging, ShowsTheStackAndWorksOnTheLocalsUntilToldToGoOn) {
   EXPECT_THAT(typed, ElementsAre("unread"));
 }
 
+TEST_F(Debugging, AnErrorBreaksInWhereItHappenedButOnlyOnce) {
+  typed = {"points", "missing.x", "continue"};
+  EXPECT_THAT(failure(R"(local function total(points)
+                           error("no points")
+                         end
+                         total(2))"),
+              HasSubstr("mod:2: no points"));
+  EXPECT_THAT(shown,
+              ElementsAre("mod:2: no points", "Stopped at", "    mod:2 in total", "    mod:4",
+                          HasSubstr("continue"), "2", StartsWith("debugger:1:")));
+
+  // A script that catches its own errors is not interrupted.
+  shown.clear();
+  EXPECT_EQ(run("return (pcall(error, 'caught'))"), "false");
+  EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(Debugging, AFaultOfTheGameBreaksInAndANoticeDoesNot) {
   typed = {"1 + 1"};
   rnSetError(ErrorLevel::notice, "saved");

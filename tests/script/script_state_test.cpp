@@ -160,7 +160,10 @@ TEST_F(Scripts, TheSandboxLeavesNoWayOut) {
 }
 
 TEST_F(Scripts, TheDebuggerLiftsOnlyPartOfTheSandbox) {
-  state.emplace(ScriptOptions{.debugger = DebuggerTerminal{}});
+  // A terminal that has ended lets each break go on at once.
+  state.emplace(ScriptOptions{
+      .debugger = DebuggerTerminal{.readLine = [] { return std::optional<std::string>(); },
+                                   .writeLine = [](std::string_view) {}}});
   EXPECT_EQ(run("return #{debug, io, os, require, load, setmetatable, getmetatable, rawget, "
                 "rawequal}, load('return isDebuggerAvailable()')()"),
             "9 true");

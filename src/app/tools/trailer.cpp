@@ -69,9 +69,21 @@ ActorId createAnimation(ActorId layer, const std::string& frameList) {
   return actor;
 }
 
+/// How much closer than the usual gap a letter of the title stands to the one before it, by its
+/// place in the whole title.
+constexpr double tightening(std::size_t letter) {
+  switch (letter) {
+    case 11: return 5;
+    case 16: return 20;
+    case 19: return 10;
+    default: return 0;
+  }
+}
+
 void addWord(Stage& stage, ActorId layer, std::string_view word, Point at) {
   constexpr double letterGap = 25;
   for (const char letter : word) {
+    at.x -= tightening(stage.letters.size());
     const Label label = createLabel(layer, {&letter, 1}, {.font = "BIG", .at = at});
     rkSetVisible(label.actor, false);
     stage.letters.push_back(label.actor);

@@ -10,7 +10,8 @@ namespace marrowick {
 class Global {
  public:
   /// "TShoot::onCardPlay" is the entry `onCardPlay` of the table `TShoot`. Where `Engine` is a
-  /// record, "Engine::setVisibleScreen" is reached through that record's field (see `addOperation`).
+  /// record, "Engine::setVisibleScreen" is reached through that record's field (see
+  /// `addOperation`).
   explicit Global(std::string_view name);
   virtual ~Global() = default;
   Global(const Global&) = delete;

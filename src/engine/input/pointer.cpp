@@ -5,6 +5,7 @@
 #include "core/installed.h"
 #include "core/scripting/moddable.h"
 #include "engine/audio.h"
+#include "engine/input/focus.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/links.h"
 #include "engine/input/locks.h"
@@ -31,8 +32,10 @@ bool inspect(const PointerEvent& tap) {
     engine().infoVisible = Inspection::exploring;
     rkSetGroupVisible(glowName, false);
   }
-  // A touch screen does not say when a finger leaves an actor.
+  // A touch screen does not say when a finger leaves an actor. Only the element tapped last stays
+  // lit, even one that cannot take the focus.
   if (const ActorId focus = inputFocus(); rkActorExists(focus)) {
+    activateGlow(focus, false);
     onEvent(eventHandlers().onMouseOut,
             {.actor = focus, .position = tap.position, .other = tap.actor});
   }

@@ -33,8 +33,9 @@ void scaleScene(std::string_view sceneName) {
 
   const Size visible = getVisibleScreenSize(engine());
   rkLog("Scene ", sceneName, " logical size=", visible.w, "x", visible.h);
-  const EdgeAnchors* anchors = currentIfAny<EdgeAnchors>();
-  if (anchors && anchors->reanchor) anchors->reanchor(visible);
+  if (const EdgeAnchors* anchors = currentIfAny<EdgeAnchors>()) {
+    for (const auto& [screen, reanchor] : anchors->reanchor) reanchor(visible);
+  }
 }
 
 void onWindowSizeChange(ActorId actor, int w, int h) {

@@ -4,16 +4,18 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string_view>
 
 #include "core/geometry.h"
 #include "core/ids.h"
+#include "engine/screens.h"
 
 namespace marrowick {
 
-/// Whoever has actors that cling to the window's edges owns an `Installed<EdgeAnchors>`.
+/// Each screen that has actors clinging to the window's edges puts them back in place here.
 struct EdgeAnchors {
-  std::function<void(Size visibleSize)> reanchor;
+  std::map<ScreenId, std::function<void(Size visibleSize)>> reanchor;
 };
 
 double getDefaultScale();

@@ -6,6 +6,7 @@
 #include "core/translate.h"
 #include "engine/input/focus.h"
 #include "engine/input/pointer.h"
+#include "engine/languages.h"
 #include "engine/scene/actors.h"
 #include "engine/scene/transitions.h"
 #include "match/hud/hud.h"
@@ -100,12 +101,12 @@ void createNameLabels(ActorId panel, const BoardLayout& layout, const Participan
                .at = {nameLeft, layout.nameTop + nameMiddle},
                .anchor = VerticalAlign::middle,
                .wrapWidth = 600,
-               .maxWidth = 285});
+               .maxWidth = 295});
   const std::string venue = isActorHome(currentGame(), side)
                                 ? tr("HOST", "home team")
                                 : tr("VISITOR", "visiting / away team");
   createLabel(panel, venue + " [gfx:DECK]",
-              {.font = fonts::cardType,
+              {.font = isCJK() ? fonts::cardType : fonts::cardName,
                .at = {nameLeft, layout.nameTop + venueMiddle},
                .color = layout.venueColor,
                .anchor = VerticalAlign::middle});

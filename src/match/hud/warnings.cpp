@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "core/installed.h"
 #include "core/scripting/moddable.h"
 #include "core/text.h"
 #include "core/translate.h"
 #include "engine/engine.h"
 #include "engine/scene/actors.h"
+#include "engine/scene/scaling.h"
 #include "engine/scene/transitions.h"
 #include "match/hud/hud.h"
 #include "widgets/label.h"
@@ -29,9 +31,12 @@ double fitCrunchTime(const CrunchTime& notice, Size text) {
 }
 
 /// The panel hugs the bottom left corner of the window, whatever its shape.
+Point crunchTimePlace(Size visible) {
+  return {-visible.w / 2, visible.h / 2 - crunchTimeHeight};
+}
+
 void slideCrunchTimeIn(const CrunchTime& notice, double width) {
-  const Size visible = getVisibleScreenSize(engine());
-  const Point place{-visible.w / 2, visible.h / 2 - crunchTimeHeight};
+  const Point place = crunchTimePlace(getVisibleScreenSize(engine()));
   rkSetPosition(notice.panel, place - Point{width, 0});
   actorTransitionWithClear(notice.panel, [place] {
     rkMoveTo(place, {0.3, Interpolation::easeInOutBack});
@@ -73,6 +78,12 @@ void createCrunchtimeWarning(const Game& game, ActorId parent) {
   matchHud().crunchtime = {.panel = panel,
                            .box = createBox(panel, {}, black.withAlpha(200)),
                            .label = createLayer(panel, "label")};
+  // A panel that is in or on its way keeps to the corner when the window changes.
+  current<EdgeAnchors>().reanchor[ScreenId::match] = [panel](Size visible) {
+    if (!rkActorExists(panel)) return;
+    actorTransitionWithClear(panel);
+    rkSetPosition(panel, crunchTimePlace(visible));
+  };
 }
 
 void updateCrunchtimeWarning(std::optional<int> secondsPassed) {

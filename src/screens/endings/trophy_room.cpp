@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/input/focus.h"
 #include "engine/input/links.h"
+#include "engine/languages.h"
 #include "engine/lifecycle.h"
 #include "engine/scene/actors.h"
 #include "engine/services/desktop.h"
@@ -28,6 +29,7 @@ constexpr double floorTop = 370;
 constexpr double titleX = 157;
 constexpr double buttonY = 480;
 constexpr double buttonPadding = 90;
+constexpr std::string_view shelfImage = "room/shelf1374x420np";
 
 void createHint(ActorId panel, std::string_view text, Point at) {
   createLabel(panel, text, {.font = fonts::twentyone, .at = at, .align = Align::centre});
@@ -49,7 +51,7 @@ ActorId createStoreButton(ActorId panel, Point rightEdge) {
 /// A slice of the shelf's picture, stretched to lie between `left` and `right`.
 void createShelfPart(ActorId panel, Rectangle slice, double left, double right) {
   const ActorId part =
-      createPicture(panel, "room/shelf1374x420np",
+      createPicture(panel, shelfImage,
                     {.at = {left, 0}, .scale = {(right - left) / slice.w, 1}, .options = topLeft});
   rkSetImageRect(part, slice);
 }
@@ -82,9 +84,12 @@ void createRoomScreenLayers(ActorId panel) {
   createBand(panel, backdropTop, topBandBottom + bandEdge, topEdgeColor);
   createBand(panel, backdropTop, topBandBottom, topBandColor);
   createBand(panel, floorTop, backdropBottom, floorColor);
-  createLabel(
-      panel, tr("Achievements & trophies", "player achievements"),
-      {.font = fonts::sixty, .at = {titleX, -520}, .align = Align::centre, .shadow = dropShadow});
+  const double titleTop = isCJK() ? -535 : -520;
+  createLabel(panel, tr("Achievements & trophies", "player achievements"),
+              {.font = fonts::sixty,
+               .at = {titleX, titleTop},
+               .align = Align::centre,
+               .shadow = dropShadow});
 }
 
 RoomButtons createRoomScreenButtons(ActorId panel, bool isKeyboard, bool afterVictory) {
@@ -108,10 +113,12 @@ void createRoomScreenShelf(ActorId panel) {
   constexpr double left = -527;
   constexpr double right = 847;
   constexpr double cap = 100;
-  const Size picture = rkGetImageSize("room/shelf1374x420np", "");
-  createShelfPart(panel, {cap, 0, cap, picture.h}, left + cap / 2, right - cap / 2);
-  createShelfPart(panel, {0, 0, cap, picture.h}, left, left + cap);
-  createShelfPart(panel, {picture.w - cap, 0, cap, picture.h}, right - cap, right);
+  // A picture that is missing measures nothing, and its slices would be nonsense.
+  if (const Size picture = rkGetImageSize(shelfImage, ""); picture.w > 2 * cap && picture.h > 0) {
+    createShelfPart(panel, {cap, 0, cap, picture.h}, left + cap / 2, right - cap / 2);
+    createShelfPart(panel, {0, 0, cap, picture.h}, left, left + cap);
+    createShelfPart(panel, {picture.w - cap, 0, cap, picture.h}, right - cap, right);
+  }
   createRoomPicture(panel, "room/clock", {222, 256});
   createRoomPicture(panel, "room/baller", {260, 687});
 }

@@ -4,6 +4,7 @@
 #include "core/scripting/moddable.h"
 #include "core/translate.h"
 #include "engine/input/focus.h"
+#include "engine/languages.h"
 #include "engine/scene/transitions.h"
 #include "screens/endings/ending_parts.h"
 #include "screens/endings/trophy_room.h"
@@ -80,7 +81,9 @@ void createVictoryScreen(const Series& finalPair, bool isKeyboard) {
   createFootBand(panel);
 
   createHeadline(panel, season().team(getMatchupWinner(finalPair)).name, 236, palette::gold);
-  createHeadline(panel, tr("CHAMPIONS", "the team has won the competition"), -415);
+  // The scripts of these languages stand taller in the band.
+  const double championsTop = isCJK() ? -445 : -415;
+  createHeadline(panel, tr("CHAMPIONS", "the team has won the competition"), championsTop);
   createFinalScore(panel, finalPair);
 
   const auto goOn = [panel](const PointerEvent& click) {

@@ -139,7 +139,10 @@ void createSeasonScreenTabs(ActorId root, SeasonView& view) {
   linkLeftToRight(row);
 
   addKeyHint(root, KeyAction::removePile, {-stripReach, gearPosition.y}, Align::left);
-  addKeyHint(root, KeyAction::deck, {right, gearPosition.y}, Align::right);
+  // The next-tab hint keeps its place for three tabs or four, unless long labels push it on.
+  const double nextTabHintX = view.tabs.size() == 4 ? 656 : 290;
+  addKeyHint(root, KeyAction::deck, {std::max(right, nextTabHintX - keyHintGap), gearPosition.y},
+             Align::right);
 }
 
 void showSeasonScreen() {

@@ -95,9 +95,8 @@ void addTitleToTab(const SeasonTab& tab, std::string_view title) {
 }
 
 ActorId addKeyHint(ActorId parent, KeyAction key, Point edge, Align side) {
-  constexpr double gap = 30;
   const KeyIcons icons = createKeyIcons(parent, key);
-  const double x = side == Align::left ? -gap - icons.size.w : gap;
+  const double x = side == Align::left ? -keyHintGap - icons.size.w : keyHintGap;
   rkSetPosition(icons.holder, edge + Point{x, -icons.size.h / 2});
   return icons.holder;
 }

@@ -25,6 +25,9 @@ ActorId createTabContent(ActorId scrollPanel, SeasonTab& tab);
 void addScrollButtonsToTab(const SeasonTab& tab);
 void addTitleToTab(const SeasonTab& tab, std::string_view title);
 
+/// Between a key's hint and the `edge` that it stands beside.
+inline constexpr double keyHintGap = 30;
+
 /// The hint of a key, on one `side` of `edge`. Answers its holder.
 ActorId addKeyHint(ActorId parent, KeyAction key, Point edge, Align side);
 

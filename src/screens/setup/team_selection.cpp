@@ -85,18 +85,23 @@ void recount(const TeamsView& view) {
   updateTeamSelectionIcons(view, count(TeamControl::computer), count(TeamControl::human));
 }
 
+/// The wheel stops where the grid's end has risen just above the footer.
 double extraContent() {
   constexpr double lowestRest = 400;
   return teamsView().maxY - lowestRest;
 }
 
-/// Keeps the grid's end above the footer when the focus has reached it.
+/// A row that the focus reaches is held high enough to show the next ones below it, and the last
+/// row a little lower. The focus may take the grid further than the wheel does.
 void scrollTo(Index index) {
+  constexpr ScrollWindow window{.top = 72, .bottom = 660};
+  constexpr double lastRowBottom = 680;
+  constexpr double focusRest = 300;
   const TeamsView& view = teamsView();
   const bool isLastRow = index / teamsPerRow == (view.teams.size() - 1) / teamsPerRow;
   scrollIntoView(placeOfTeam(index).y,
-                 {.top = placeOfTeam(0).y, .bottom = isLastRow ? 800.0 : 780.0}, extraContent(),
-                 view.panel);
+                 {.top = window.top, .bottom = isLastRow ? lastRowBottom : window.bottom},
+                 view.maxY - focusRest, view.panel);
 }
 
 void addTeamNamed(const std::string& typed) {

@@ -54,6 +54,14 @@ MatchupPtr createNextGame(const SeriesPtr& series) {
   return game;
 }
 
+/// The human teams of a series that can still win the cup: both while it is open, then its winner.
+void addHumansStillIn(std::vector<Index>& humans, const Series& series, bool isOpen) {
+  for (const auto& [team, points] : series) {
+    const bool isStillIn = isOpen || points >= season().winsNeeded();
+    if (isStillIn && season().isHuman(team)) humans.push_back(team);
+  }
+}
+
 }  // namespace
 
 void seedTeams() {
@@ -94,12 +102,11 @@ EliminationInfo getEliminationInfo(Matchups* addRequiredGames) {
   EliminationInfo info;
   for (const SeriesPtr& series : getCurrentRound()) {
     const bool isOpen = !isSeriesDecided(*series);
-    if (isOpen) info.gameNumber = countGames(*series) + 1;
-    if (isOpen && addRequiredGames) addRequiredGames->push_back(createNextGame(series));
-    for (const auto& [team, points] : *series) {
-      const bool isStillIn = isOpen || points >= season().winsNeeded();
-      if (isStillIn && season().isHuman(team)) info.activeHumans.push_back(team);
+    if (isOpen) {
+      info.gameNumber = countGames(*series) + 1;
+      if (addRequiredGames) addRequiredGames->push_back(createNextGame(series));
     }
+    addHumansStillIn(info.activeHumans, *series, isOpen);
   }
   return info;
 }

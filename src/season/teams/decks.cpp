@@ -63,6 +63,12 @@ void removeLayup(Team& team) {
   rkLog("CPU rewards: removing layup.");
 }
 
+/// A small deck gains a card; a larger one gives up a Layup, which it has outgrown.
+void resizeDeck(Team& team, int size, bool isRegularSeason) {
+  if (size >= smallDeck) return removeLayup(team);
+  addRandomCard(team, isRegularSeason ? Tiers{3, 7} : Tiers{2, 5});
+}
+
 }  // namespace
 
 void addMissingCards(Team& team) {
@@ -107,13 +113,7 @@ void addCPUrewards(Team& team, bool isRegularSeason) {
   const int size = length(team.deck);
   const std::optional<Tiers> tiers = getMainCardTiers(isRegularSeason, isLate);
   if (tiers && (size < fullDeck || isLate)) addRandomCard(team, *tiers);
-  if (!addToMaintainShotDrawRatio(team, isRegularSeason)) {
-    if (size < smallDeck) {
-      addRandomCard(team, isRegularSeason ? Tiers{3, 7} : Tiers{2, 5});
-    } else {
-      removeLayup(team);
-    }
-  }
+  if (!addToMaintainShotDrawRatio(team, isRegularSeason)) resizeDeck(team, size, isRegularSeason);
   if (team.deck.countCopies("foul") < size / cardsPerFoul) addCard(team, "foul");
 }
 

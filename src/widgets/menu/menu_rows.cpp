@@ -41,8 +41,8 @@ ActorId createRowButton(const Row& row, Rectangle rect, std::string_view skin, B
 }
 
 ActorId createSquareButton(const Row& row, double left, double side, std::string_view skin,
-                           Button button) {
-  return createRowButton(row, {left + side / 2, row.place.centreY, side, side}, skin,
+                           Button button, double drop = 0) {
+  return createRowButton(row, {left + side / 2, row.place.centreY + drop, side, side}, skin,
                          std::move(button));
 }
 
@@ -135,7 +135,10 @@ ActorId createArrow(const Row& row, std::string_view text, double left, double s
   if (item.scrollParentWhenFocused) {
     arrow.mouseInEvent = scrollingArrowHover(row.panel, row.place.centreY);
   }
-  const ActorId button = createSquareButton(row, left, side, item.np, arrow);
+  // The skin's lip lifts a button's face; a little lower, the arrows' faces are level with the
+  // value.
+  constexpr double drop = 3;
+  const ActorId button = createSquareButton(row, left, side, item.np, arrow, drop);
   rkSetActorString(button, clickSoundKey, sounds::tick);
   return button;
 }
@@ -212,7 +215,7 @@ void createPageBrowserRow(const Row& row) {
   const double side = item.height;
   item.button1 = item.button2 = noActor;
   if (item.hasLeft) {
-    item.button1 = createSquareButton(row, row.left(), side, item.np,
+    item.button1 = createSquareButton(row, row.left() + rowGap, side, item.np,
                                       {.labelText = "<", .onClick = onMenuGoToParent});
   }
   if (item.hasRight) {

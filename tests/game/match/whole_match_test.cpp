@@ -1,7 +1,10 @@
 #include "engine/engine.h"
 #include "engine/input/locks.h"
 #include "game_support/match_driver.h"
+#include "match/controls/auto_play.h"
+#include "match/controls/navigation.h"
 #include "match/match_screen.h"
+#include "rules/play/moves.h"
 #include "rules/play/timekeeping.h"
 #include "season/progress/saves.h"
 #include "season/schedule/played_match.h"
@@ -35,6 +38,19 @@ class WholeMatch : public MatchDriver {
     stageCards(player, player.hand, {"block"});
     settle();
     playCard(*player.hand.front(), Controls::pointer);
+  }
+
+  /// Nothing is left for either side to draw or to play.
+  static void emptyTheDecks() {
+    Game& game = currentGame();
+    for (Participant* side : {game.player.get(), game.enemy.get()}) {
+      for (Pile* pile : {&side->hand, &side->drawPile, &side->discardPile}) {
+        for (const CardPtr& card : Pile(*pile)) {
+          moveCard(game, {}, *side, *card, pile, side->removePile, CardPosition::atEnd, Notify::no);
+        }
+      }
+    }
+    setupCardNavigation(game);
   }
 };
 
@@ -77,6 +93,27 @@ TEST_F(WholeMatch, GoesIntoOvertimesUntilOneSideLeads) {
   }
   playMatch(Controls::autoPlay);
   EXPECT_NE(currentMatch().ptsH, currentMatch().ptsA);
+}
+
+// The clock runs only on plays, so such a match stands still, but the player can always end the
+// turn, stop auto play or leave for the main menu.
+TEST_F(WholeMatch, StandsStillButLeavesTheWayOpenWhenNeitherSideHasACard) {
+  stageCampaign();
+  stageNextMatch();
+  emptyTheDecks();
+  settle();
+  for (int turn = 0; turn < 3; ++turn) endTurn(Controls::pointer);
+  clickWithoutSettling(matchScreen().autoPlayButton.id);
+  wait(10);
+  click(Point{640, 300});
+  EXPECT_FALSE(isAutoPlayActive());
+  expectScreenInStep();
+  EXPECT_EQ(currentGame().gameClock.secondsPassed, 0);
+
+  press("ESC");
+  click("Exit to main menu");
+  EXPECT_TRUE(isOnTop(ScreenId::menu));
+  EXPECT_FALSE(isInputLocked());
 }
 
 TEST_F(WholeMatch, IsSavedWhenItsHumanIsOutAndAnotherPlaysOn) {

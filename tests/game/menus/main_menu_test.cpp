@@ -3,6 +3,7 @@
 #include "engine/scene/actors.h"
 #include "game/menus/menu_fixture.h"
 #include "menus/menu_view.h"
+#include "screens/setup/world_screen.h"
 #include "season/progress/saves.h"
 #include "season/setup/campaign_start.h"
 #include "season/teams/teams_file.h"
@@ -84,6 +85,18 @@ TEST_F(MainMenu, DeletingASlotEmptiesItOrSaysWhichFileIsInTheWay) {
   EXPECT_FALSE(shows("Delete"));
   click("Play");
   EXPECT_THAT(visibleTexts(), Contains("Empty save slot").Times(4));
+}
+
+TEST_F(MainMenu, OnlyANewCampaignOffersTheCustomGame) {
+  click("Play");
+  click("Empty save slot");
+  EXPECT_TRUE(rkIsVisible(worldView().buttonCustom));
+  EXPECT_FALSE(engine().isTeamEditor);
+  press("ESC");
+  click("Team Editor");
+  click("Edit teams");
+  EXPECT_FALSE(rkIsVisible(worldView().buttonCustom));
+  EXPECT_TRUE(engine().isTeamEditor);
 }
 
 TEST_F(MainMenu, ComingBackFromACampaignShowsWhatItSaved) {

@@ -1,6 +1,8 @@
 #include "core/debugger.h"
 #include "core/text.h"
+#include "engine/input/locks.h"
 #include "game/mods/mod_fixture.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/storage/files.h"
 #include "rules/cards/cards.h"
 #include "season/progress/saves.h"
@@ -43,8 +45,10 @@ TEST_F(Modding, TheExampleChangesNewAndSavedDunksButKeepsWhatTheyEarned) {
   const Pile dunks = dunksOf(season().team(0));
   EXPECT_EQ(dunks.at(0)->param("NOISE"), 6);
   EXPECT_EQ(dunks.at(1)->param("NOISE"), 8);
-  EXPECT_EQ(dunks.at(1)->gfx.file, "[MOD]dunk6.png");
-  EXPECT_EQ(loadGame("broken.storage").message, "Cannot load.\nCorrupt save file.");
+  for (const CardPtr& dunk : dunks) EXPECT_EQ(dunk->gfx.file, "[MOD]dunk6.png");
+  const auto failed = loadGame("broken.storage");
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.message, "Cannot load.\nCorrupt save file.");
 
   // On the table, where a missing picture would be an error.
   EXPECT_EQ(startMatchWith({"dunk"}).hand.at(0)->param("NOISE"), 6);
@@ -52,6 +56,7 @@ TEST_F(Modding, TheExampleChangesNewAndSavedDunksButKeepsWhatTheyEarned) {
 
 TEST_F(Modding, TheGuidesCardIsOfferedPlayedSavedAndLoaded) {
   userDirectory().write("mods/halfcourt/code.lua", fromTheGuide("lua"));
+  userDirectory().write("mods/halfcourt/shot.png", encodePng(Bitmap({268, 192})).value());
   EXPECT_THAT(console(extractString(fromTheGuide("sh"), "'", "'").at(0)),
               testing::EndsWith("1 nil"));
 
@@ -70,6 +75,7 @@ TEST_F(Modding, TheGuidesCardIsOfferedPlayedSavedAndLoaded) {
   ASSERT_TRUE(loadGame(getSlotFileName(1)));
   EXPECT_TRUE(season().team(0).deck.back()->is("halfCourt"));
   EXPECT_TRUE(season().team(0).deck.back()->hooks.onCardPlay);
+  EXPECT_EQ(season().team(0).deck.back()->gfx.file, "[MOD]shot.png");
 }
 
 TEST_F(Modding, AReplacedRuleHoldsUntilARestart) {
@@ -97,6 +103,8 @@ TEST_F(Modding, AnErrorNamesTheModAndItsLineAndTheMatchGoesOn) {
   EXPECT_THAT(errors, Each(HasSubstr("mods/late/code.lua:")));
   EXPECT_THAT(errors, Contains(HasSubstr("code.lua:1: in a hook")));
   EXPECT_THAT(errors, Contains(HasSubstr("code.lua:2: in a rule")));
+  EXPECT_THAT(errors, Contains(HasSubstr("code.lua:3: in a step")));
+  EXPECT_FALSE(isInputLocked());
 }
 
 TEST_F(Modding, AModStaysInItsSandboxAndCannotLiftItForTheNextStart) {

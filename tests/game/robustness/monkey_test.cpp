@@ -31,10 +31,10 @@ constexpr std::string_view keyNames[] = {"ARROW UP", "ARROW DOWN", "ARROW LEFT",
 constexpr std::string_view typedTexts[] = {"a",         "京都",   ",()", "[color:#",
                                            "[gfx:NRG]", "‡{x:y}", "\n",  "#"};
 constexpr Size windowSizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}, {320, 200}, {500, 900}};
-/// What leads deeper into a campaign.
+/// What leads deeper into a campaign, and last, out of a side road such as the team editor.
 constexpr std::string_view waysForward[] = {
-    "Got it!",        "Continue",        "Confirm", "Simulate", "Play",     "Current",
-    "Play next game", "Empty save slot", "Europe",  "Close",    "Auto play"};
+    "Got it!",        "Continue",        "Confirm", "Simulate", "Play",      "Current",
+    "Play next game", "Empty save slot", "Europe",  "Close",    "Auto play", "< Back"};
 
 class Monkey : public MatchDriver, public testing::WithParamInterface<int> {
  protected:

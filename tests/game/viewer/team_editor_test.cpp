@@ -1,3 +1,5 @@
+#include "screens/viewer/team_editor.h"
+
 #include "engine/engine.h"
 #include "engine/input/focus.h"
 #include "engine/input/text_entry.h"
@@ -42,6 +44,9 @@ class TeamEditing : public MatchDriver {
   }
 
   static const Team& firstTeam() { return *allTeams().front(); }
+  static const Card& editingTeamCard(Index place) {
+    return *teamEditor().editingTeam->deck.at(place);
+  }
 };
 
 TEST_F(TeamEditing, ChangesAreThereAfterARestart) {
@@ -70,6 +75,29 @@ TEST_F(TeamEditing, ChangesAreThereAfterARestart) {
   EXPECT_EQ(firstTeam().name, "Kings. [NY]");
   EXPECT_EQ(firstTeam().players.front(), "Lee. Jr. (II)");
   EXPECT_EQ(firstTeam().cards, cards);
+}
+
+TEST_F(TeamEditing, APlaceOffersTheCardsOfItsKindAndGivesTheChosenOneItsPosition) {
+  struct Case {
+    Index place;
+    bool isPlayers;
+    int position;
+  };
+  openFirstTeam();
+  for (const Case& place : {Case{6, true, 3}, Case{14, true, 5}, Case{15, false, teamPosition}}) {
+    SCOPED_TRACE(place.place.ordinal());
+    const auto& pile = deckView().pile;
+    click((*std::ranges::find(pile, place.place, &ShownCard::originalPileIndex))->okvirID);
+    ASSERT_FALSE(pickView().pile.empty());
+    for (const ShownCardPtr& candidate : pickView().pile) {
+      EXPECT_FALSE(candidate->is(CardTypes::Franchise)) << candidate->cardID;
+      EXPECT_EQ(matchesScope(candidate->drop.scope, Drop::player), place.isPlayers)
+          << candidate->cardID;
+    }
+    pickFirstCandidate();
+    EXPECT_EQ(firstTeam().cards.at(place.place), pickView().pile.front()->cardID);
+    EXPECT_EQ(editingTeamCard(place.place).position, place.position);
+  }
 }
 
 TEST_F(TeamEditing, CancellingChangesNothingAndFifteenCardsStay) {

@@ -68,7 +68,7 @@ TEST_F(MenuEngine, RowsOfAGroupLineUpAndATallOneMovesTheNext) {
   const MenuItemPtr tall = toggle("A label of\nthree\nlines", 0);
   const MenuItemPtr back = backItem();
   show({first, tall, back});
-  EXPECT_EQ(placeOf(first->button1).y, -380 + 85 / 2.0);
+  EXPECT_EQ(placeOf(first->button1).y, -380 + 85 / 2.0 + 3);
   EXPECT_GT(tall->height, 85);
   EXPECT_EQ(drawnArea(first->plate).w, drawnArea(tall->plate).w);
   EXPECT_NEAR(placeOf(back->button1).y, -380 + 85 + 12 + tall->height + 12 + 85 / 2.0, 0.01);
@@ -111,6 +111,8 @@ TEST_F(MenuEngine, APageBrowserLeadsToTheNextPageAndBack) {
                   .items = {last}})});
   click(">");
   EXPECT_THAT(texts(), ElementsAre("Page 2", "<"));
+  // Square arrows, the left one a gap inside a plate of the group's least width.
+  EXPECT_EQ(placeOf(last->button1).x, 3 - 380 / 2.0 + 20 + 85 / 2.0);
   click("<");
   EXPECT_THAT(texts(), ElementsAre("Page 1", ">"));
 }
