@@ -5,6 +5,7 @@
 #include "app/start_up.h"
 #include "app/terminal.h"
 #include "app/tools/match_commands.h"
+#include "core/scripting/moddable.h"
 #include "engine/input/devices.h"
 #include "engine/input/text_entry.h"
 #include "engine/scene/display.h"
@@ -24,6 +25,12 @@ void showingFailure(const Action& action) {
     // Not through `reportError`, which a mod may have replaced.
     current<LogOutput>().showError(ErrorLevel::fault, failure.what());
   }
+}
+
+/// Tab in the console.
+void onAutocomplete() {
+  MODDABLE(onAutocomplete);
+  rkSetEnteredText(completeLine(rkGetEnteredText(), current<ScriptState>().globals()));
 }
 
 ScriptOptions scriptOptions(const PlatformSettings& settings) {
@@ -89,9 +96,7 @@ void Runtime::enterConsoleLine(std::string_view line) {
 
 void Runtime::connectScripts() {
   console_->onLine = [this](std::string_view line) { runConsoleLine(line); };
-  console_->onAutocomplete = [this] {
-    rkSetEnteredText(completeLine(rkGetEnteredText(), scripts_->globals()));
-  };
+  console_->onAutocomplete = onAutocomplete;
   codeTextRunner_->run = [this](const std::string& text) { scripts_->run("code step", text); };
   mods_->run = [this](std::string_view source, std::string_view name) {
     return scripts_->runMod(name, source);

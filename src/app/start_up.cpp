@@ -88,7 +88,7 @@ bool initOnce() {
   MODDABLE(initOnce);
   rkSetBackgroundColor(palette::menuBackground);
   registerKeywordImages();
-  setPlatformDefaults(platforms().at(rkGetPlatform()));
+  setPlatformDefaults(engine(), platforms().at(rkGetPlatform()));
   loadSettings();
   playMusic(musicCues::startUp);
   if (!prepareCatalogue()) {
@@ -100,7 +100,7 @@ bool initOnce() {
   createOverlayLayers();
   createOverlays();
   createWorldScreen();
-  setVisibleScreen(engine().screens[ScreenId::menu].actorID);
+  setVisibleScreen(engine(), engine().screens[ScreenId::menu].actorID);
   return true;
 }
 

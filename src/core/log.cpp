@@ -11,7 +11,7 @@ namespace marrowick {
 namespace {
 
 void record(std::string_view line) {
-  if (auto* output = currentIfAny<LogOutput>()) output->writeLine(line);
+  rnLog(line);
   // The window opens, with its settings and its icon, before there is a log.
   if (currentIfAny<Log>()) addLog(line);
 }
@@ -72,6 +72,11 @@ void detail::writeLogLine(std::string_view line) {
   } else {
     record(line);
   }
+}
+
+void rnLog(std::string_view line) {
+  MODDABLE(rnLog, line);
+  if (auto* output = currentIfAny<LogOutput>()) output->writeLine(line);
 }
 
 void addLog(std::string_view line) {

@@ -83,6 +83,8 @@ void rkLog(const Items&... items) {
   detail::writeLogLine(line);
 }
 
+/// Writes to the log file and the console, and not to the ring.
+void rnLog(std::string_view line);
 void addLog(std::string_view line);
 
 /// Shows a message on the error line.

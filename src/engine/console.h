@@ -18,6 +18,7 @@ namespace marrowick {
 FORWARD(rnOpenConsole, Console::open);
 FORWARD(rnConsoleAdd, Console::add);
 FORWARD(rkSetConsoleOffsetY, Console::setOffsetY);
+FORWARD(rnSetConsoleOffsetY, Console::setOffsetY);
 inline constexpr int escapeKeyCode = 27;
 /// As if the key with this code had been pressed.
 FORWARD(rnPressKey, KeyDevice::pressKeyCode);

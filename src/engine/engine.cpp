@@ -2,6 +2,7 @@
 
 #include "core/installed.h"
 #include "core/scripting/moddable.h"
+#include "engine/settings.h"
 
 namespace marrowick {
 
@@ -16,9 +17,9 @@ bool isTouchUI() {
   return engine().touchUI;
 }
 
-Size getVisibleScreenSize() {
-  MODDABLE(getVisibleScreenSize);
-  return {engine().screenW / engine().scale, engine().screenH / engine().scale};
+Size getVisibleScreenSize(const Engine& engine) {
+  MODDABLE_AS("Engine::getVisibleScreenSize", getVisibleScreenSize, engine);
+  return {engine.screenW / engine.scale, engine.screenH / engine.scale};
 }
 
 void describe(Enumerators<InputLock>& locks) {
@@ -43,10 +44,24 @@ void describe(Fields<SoundLoop>& fields) {
   fields.add("file", &SoundLoop::file);
 }
 
+void describe(Fields<ListedMod>& fields) {
+  fields.add("name", &ListedMod::name);
+  fields.add("uid", &ListedMod::uid);
+  fields.add("isSteam", &ListedMod::isSteam);
+  fields.addFlag("enabled", &ListedMod::enabled);
+}
+
+void describe(Fields<LocalMod>& fields) {
+  fields.add("name", &LocalMod::name);
+  fields.add("shortDir", &LocalMod::shortDir);
+}
+
 void describe(Fields<ControllerRebinding>& fields) {
   fields.add("guid", &ControllerRebinding::guid);
   fields.add("action", &ControllerRebinding::action);
   fields.add("setLabel", &ControllerRebinding::setLabel);
+  fields.addReadOnly("parent", &ControllerRebinding::parent);
+  fields.addReadOnly("menuitem", &ControllerRebinding::menuitem);
 }
 
 void describe(Fields<Engine>& fields) {
@@ -66,6 +81,7 @@ void describe(Fields<Engine>& fields) {
   fields.addFlag("showPlayerPositionInRankings", &Engine::showPlayerPositionInRankings);
   fields.addFlag("showPlayerNamesOnCards", &Engine::showPlayerNamesOnCards);
   fields.addFlag("showSteamUsername", &Engine::showSteamUsername);
+  fields.add("steamUsernameLabel", &Engine::steamUsernameLabel);
   fields.addReadOnly("screens", &Engine::screens);
   fields.add("textInputLayer", &Engine::textInputLayer);
   fields.add("tooltipLayer", &Engine::tooltipLayer);
@@ -86,9 +102,15 @@ void describe(Fields<Engine>& fields) {
   fields.add("saveSlotsChanged", &Engine::saveSlotsChanged);
   fields.add("isTeamEditor", &Engine::isTeamEditor);
   fields.add("justUnlockedLevel", &Engine::justUnlockedLevel);
+  fields.add("mods", &Engine::mods);
+  fields.add("modsLocal", &Engine::modsLocal);
+  fields.add("modCurrentZeroBased", &Engine::modCurrentZeroBased);
   fields.add("modsLoaded", &Engine::modsLoaded);
   fields.add("showMissingMods", &Engine::showMissingMods);
   fields.add("isInModdingMenu", &Engine::isInModdingMenu);
+  addOperation<"Engine::setPlatformDefaults", &setPlatformDefaults>(fields);
+  addOperation<"Engine::getVisibleScreenSize", &getVisibleScreenSize>(fields);
+  addOperation<"Engine::setVisibleScreen", &setVisibleScreen>(fields);
   fields.allowExtras(&Engine::extras);
 }
 

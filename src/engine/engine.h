@@ -30,11 +30,28 @@ struct SoundLoop {
   std::string file;
 };
 
+/// A mod that the mods menu has found.
+struct ListedMod {
+  std::string name;
+  std::string uid;
+  bool isSteam = false;
+  bool enabled = true;
+};
+
+/// A mod that the player may upload.
+struct LocalMod {
+  std::string name;
+  std::string shortDir;
+};
+
 /// A row of the controller menu that waits for an input.
 struct ControllerRebinding {
   std::string guid;
   std::string action;
   std::function<void(std::string_view text)> setLabel;
+  // For scripts alone: the controller's node of the menu, and the row.
+  Value parent;
+  Value menuitem;
 };
 
 struct Engine {
@@ -57,6 +74,7 @@ struct Engine {
   bool showPlayerPositionInRankings = false;
   bool showPlayerNamesOnCards = false;
   bool showSteamUsername = false;
+  ActorId steamUsernameLabel;  ///< In the main menu.
 
   Screens screens;
   ActorId textInputLayer;
@@ -87,6 +105,9 @@ struct Engine {
   std::optional<Index> justUnlockedLevel;
 
   // Mods.
+  std::vector<ListedMod> mods;  ///< In the engine's order.
+  std::vector<LocalMod> modsLocal;
+  int modCurrentZeroBased = 0;  ///< The local mod that is chosen for upload.
   std::set<std::string> modsLoaded;
   /// Those that the loaded campaign was saved with, and that are not loaded now.
   std::vector<std::string> showMissingMods;
@@ -100,12 +121,17 @@ Engine& engine();
 bool isTouchUI();
 
 /// How much of the design space the window shows.
-Size getVisibleScreenSize();
+Size getVisibleScreenSize(const Engine& engine);
+
+/// Shows the screen whose root is `actor`, and hides all the others.
+void setVisibleScreen(Engine& engine, ActorId actor);
 
 void describe(Enumerators<InputLock>& locks);
 void describe(Enumerators<Slowdown>& choices);
 void describe(Enumerators<Inspection>& stages);
 void describe(Fields<SoundLoop>& fields);
+void describe(Fields<ListedMod>& fields);
+void describe(Fields<LocalMod>& fields);
 void describe(Fields<ControllerRebinding>& fields);
 void describe(Fields<Engine>& fields);
 

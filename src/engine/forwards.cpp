@@ -37,6 +37,7 @@ struct Forwarder<name, method, Result(Parameters...)> {
 #include "engine/audio.h"
 #include "engine/console.h"
 #include "engine/input/controllers.h"
+#include "engine/input/text_entry.h"
 #include "engine/scene/actors.h"
 #include "engine/scene/display.h"
 #include "engine/scene/transitions.h"

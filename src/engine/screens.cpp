@@ -46,10 +46,10 @@ void Screens::createRoots() {
   }
 }
 
-void setVisibleScreen(ActorId actor) {
-  MODDABLE(setVisibleScreen, actor);
+void setVisibleScreen(Engine& engine, ActorId actor) {
+  MODDABLE_AS("Engine::setVisibleScreen", setVisibleScreen, engine, actor);
   for (std::size_t index = 0; index < Screens::count; ++index) {
-    const ActorId root = engine().screens[static_cast<ScreenId>(index)].actorID;
+    const ActorId root = engine.screens[static_cast<ScreenId>(index)].actorID;
     rkSetVisible(root, root == actor);
   }
 }

@@ -61,9 +61,6 @@ class Screens {
   std::array<Entry, count> entries_;
 };
 
-/// Shows the screen whose root is `actor`, and hides all the others.
-void setVisibleScreen(ActorId actor);
-
 void describe(Fields<ScreenView>& fields);
 void describe(Fields<Screens>& fields);
 

@@ -64,9 +64,9 @@ const std::map<std::string, PlatformDefaults>& platforms() {
   return defaults;
 }
 
-void setPlatformDefaults(const PlatformDefaults& defaults) {
-  MODDABLE(setPlatformDefaults, defaults);
-  engine().mouseWheelScrollSpeed = defaults.mouseWheelScrollSpeed;
+void setPlatformDefaults(Engine& engine, const PlatformDefaults& defaults) {
+  MODDABLE_AS("Engine::setPlatformDefaults", setPlatformDefaults, engine, defaults);
+  engine.mouseWheelScrollSpeed = defaults.mouseWheelScrollSpeed;
 }
 
 int settings2spentTimePerCard(int index) {

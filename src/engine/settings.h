@@ -18,13 +18,16 @@ inline constexpr int defaultSecondsPerMoveChoice = 3;
 inline constexpr int fastestAnimationSpeed = 8;
 inline constexpr int defaultVolume = 70;
 
+struct Engine;
+
 struct PlatformDefaults {
   double mouseWheelScrollSpeed = 0;
 };
 
 /// By the name that `rkGetPlatform` gives.
 const std::map<std::string, PlatformDefaults>& platforms();
-void setPlatformDefaults(const PlatformDefaults& defaults);
+/// Copies the defaults of a platform into the engine.
+void setPlatformDefaults(Engine& engine, const PlatformDefaults& defaults);
 
 int settings2spentTimePerCard(int index);
 

@@ -41,7 +41,7 @@ constexpr int cut = 100;
 ActorId resetMatchScreen() {
   const ActorId root = resetScreen(ScreenId::match, {.backdrop = "court"});
   matchScreen() = {{.actorID = root}};
-  setVisibleScreen(root);
+  setVisibleScreen(engine(), root);
   raiseScreen(root);
   rkSetBackgroundColor(palette::courtBackground);
   return root;
@@ -95,6 +95,14 @@ void offerTutorial() {
   saveAchievementsFile();
 }
 
+/// Scripts find the clock's and the scoreboards' actors on the records that they show.
+void showActorsToScripts(Game& game) {
+  const Table& screen = *game.screen.asTable();
+  game.gameClock.screen = screen.get("gameClock");
+  game.player->screen = screen.get("player");
+  game.enemy->screen = screen.get("enemy");
+}
+
 }  // namespace
 
 void hookMatchScreen() {
@@ -116,6 +124,7 @@ void startNewMatch(bool isKeyboard) {
   createCornerButtons(root, layer);
   createTable(game, layer);
   prepareCurrentMatch(game);
+  showActorsToScripts(game);
   triggerTurnStartEvent(game, *game.player);
   createSides(game, layer);
   positionCards(game, {.updateCosts = true, .oneByOne = true});

@@ -126,7 +126,7 @@ void createMainMenu() {
   createCredits();
 
   current<EdgeAnchors>().reanchor[ScreenId::menu] = anchorToCorners;
-  anchorToCorners(getVisibleScreenSize());
+  anchorToCorners(getVisibleScreenSize(engine()));
   openLaunchMenu();
 }
 

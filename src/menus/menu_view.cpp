@@ -16,18 +16,6 @@ void describe(Fields<VersionText>& fields) {
   fields.add("height", &VersionText::height);
 }
 
-void describe(Fields<ListedMod>& fields) {
-  fields.add("name", &ListedMod::name);
-  fields.add("uid", &ListedMod::uid);
-  fields.add("isSteam", &ListedMod::isSteam);
-  fields.addFlag("enabled", &ListedMod::enabled);
-}
-
-void describe(Fields<LocalMod>& fields) {
-  fields.add("name", &LocalMod::name);
-  fields.add("shortDir", &LocalMod::shortDir);
-}
-
 void describe(Fields<ModLoadingResult>& fields) {
   fields.add("title", &ModLoadingResult::title);
   fields.add("details", &ModLoadingResult::details);
@@ -41,16 +29,13 @@ void describe(Fields<MenuView>& fields) {
   fields.add("logo", &MenuView::logo);
   fields.add("dunker", &MenuView::dunker);
   fields.add("dribbler", &MenuView::dribbler);
-  fields.addFieldsOf(&MenuView::wayBack);
-  fields.add("steamUsernameLabel", &MenuView::steamUsernameLabel);
+  fields.add("focusBeforeEntry", &MenuView::wayBack, &WayBack::focusBeforeEntry);
+  fields.add("parentOnKeyDown", &MenuView::wayBack, &WayBack::handlerBeforeEntry);
   fields.add("creditsPanel", &MenuView::creditsPanel);
   fields.add("credits", &MenuView::credits);
   fields.add("creditsH", &MenuView::creditsH);
-  fields.add("mods", &MenuView::mods);
-  fields.add("modsLocal", &MenuView::modsLocal);
-  fields.add("modCurrentZeroBased", &MenuView::modCurrentZeroBased);
   fields.add("modWorkshopStatusLabelID", &MenuView::modWorkshopStatusLabelID);
-  fields.add("modLoadingResults", &MenuView::modLoadingResults);
+  fields.add("modLoadingResult", &MenuView::modLoadingResult);
 }
 
 }  // namespace marrowick

@@ -23,9 +23,9 @@ Image makeImage(std::string file, std::string_view path) {
   return {std::move(file), std::string(path)};
 }
 
-Image makeNinePatch(std::string file, std::string_view path, Size corner) {
-  MODDABLE_AS("NinePatch", makeNinePatch, file, path, corner);
-  return {std::move(file), std::string(path), true, corner.w, corner.h};
+Image makeNinePatch(std::string file, std::string_view path, Size corner, bool extend) {
+  MODDABLE_AS("NinePatch", makeNinePatch, file, path, corner, extend);
+  return {std::move(file), std::string(path), true, corner.w, corner.h, extend};
 }
 
 Value makeRectangle(Rectangle rectangle) {
@@ -70,7 +70,7 @@ EventHandler hoverOf(const Button& btn, Size size) {
 }  // namespace
 
 Image ninePatch(std::string_view file, double corner, std::string_view path) {
-  return makeNinePatch(std::string(file), path, {corner, corner});
+  return makeNinePatch(std::string(file), path, {corner, corner}, false);
 }
 
 void onMouseInButtonScale(const PointerEvent& event) {
@@ -182,6 +182,13 @@ void describe(Fields<Image>& fields) {
   fields.add("np", &Image::np);
   fields.add("cw", &Image::cw);
   fields.add("ch", &Image::ch);
+  fields.add("extend", &Image::extend);
+}
+
+void describe(Fields<ExtendToFit>& fields) {
+  fields.add("extend", &ExtendToFit::extend);
+  fields.add("maxW", &ExtendToFit::maxW);
+  fields.add("maxH", &ExtendToFit::maxH);
 }
 
 void describe(Fields<ButtonTooltip>& fields) {
@@ -202,6 +209,7 @@ void describe(Fields<Button>& fields) {
   fields.add("labelText", &Button::labelText);
   fields.add("onClick", &Button::onClick);
   fields.add("onClickRight", &Button::onClickRight);
+  fields.add("extendToFit", &Button::extendToFit);
   fields.add("mouseInEvent", &Button::mouseInEvent);
   fields.add("tooltip", &Button::tooltip);
   fields.add("labelAlign", &Button::labelAlign);

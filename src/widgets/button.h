@@ -22,6 +22,7 @@ struct Image {
   bool np = false;
   double cw = 0;
   double ch = 0;
+  bool extend = false;  ///< Kept for mods; the game draws no nine-patch differently for it.
 };
 
 Image ninePatch(std::string_view file, double corner, std::string_view path = {});
@@ -58,11 +59,19 @@ struct Padding {
 void onMouseInButtonScale(const PointerEvent& event);
 void onMouseOutButtonScale(const PointerEvent& event);
 
+/// Kept for mods; the game sizes no button to its title.
+struct ExtendToFit {
+  bool extend = false;
+  double maxW = 0;
+  double maxH = 0;
+};
+
 struct Button {
   std::string labelFont{fonts::main};
   std::string labelText;
   EventHandler onClick;
   EventHandler onClickRight;
+  ExtendToFit extendToFit;
   EventHandler mouseInEvent = onMouseInButtonScale;  ///< Empty for a button that must not grow.
   std::optional<ButtonTooltip> tooltip;
   Align labelAlign = Align::centre;
@@ -124,6 +133,7 @@ ButtonActors createBackButton(ActorId parent, EventHandler onClick,
 void describe(Fields<Image>& fields);
 void describe(Fields<ButtonTooltip>& fields);
 void describe(Fields<Padding>& fields);
+void describe(Fields<ExtendToFit>& fields);
 void describe(Fields<Button>& fields);
 void describe(Fields<ButtonActors>& fields);
 

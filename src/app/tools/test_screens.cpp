@@ -48,15 +48,18 @@ void stageResult(int points, int opponentPoints) {
 
 }  // namespace
 
-void testMatch(int shotClock) {
+void testMatch(std::optional<int> shotClock) {
   MODDABLE(testMatch, shotClock);
   Season& campaign = season();
   for (const Index team : {0, 1}) {
     const std::vector<std::string>& ids = allTeams().at(team)->cards;
     std::ranges::copy(ids, std::back_inserter(campaign.team(team).cards));
   }
-  campaign.level = {
-      .index = 2, .name = *getLevelName(2), .stamina = 5, .draw = 6, .shotClock = shotClock};
+  campaign.level = {.index = 2,
+                    .name = *getLevelName(2),
+                    .stamina = 5,
+                    .draw = 6,
+                    .shotClock = shotClock.value_or(0)};
   stageFinal();
   for (const TeamPtr& team : campaign.teams) {
     constexpr int lowestPlace = 20;

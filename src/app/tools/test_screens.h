@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include <optional>
+
 #include "season/rewards/reward_period.h"
 
 namespace marrowick {
 
-/// Between the season's first two teams.
-void testMatch(int shotClock);
+/// Between the season's first two teams. Without a shot clock, the level has none.
+void testMatch(std::optional<int> shotClock);
 /// The reward screen of this kind, over a test match.
 void testEvent(RewardPeriod period);
 

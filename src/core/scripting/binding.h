@@ -169,6 +169,13 @@ struct Convert<std::function<Call>> {
     if (const auto* script = function.template target<detail::ScriptCallback<Call>>()) {
       return script->function;
     }
+    // A hook that is a template's member is that member, for scripts that compare the two.
+    if (const auto* plain = function.template target<Call*>()) {
+      if (Value operation = findGameOperation(reinterpret_cast<std::uintptr_t>(*plain));
+          !operation.isNil()) {
+        return operation;
+      }
+    }
     return std::make_shared<detail::NativeFunction<Call>>(function);
   }
 

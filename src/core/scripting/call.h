@@ -54,6 +54,10 @@ Place::Pin callScript(const Function& function, const Signature& signature, Argu
 /// A script's results as the C++ object that its caller expects; null for `void` or a null pointer.
 Place::Pin resultFromValues(const Parameter& result, const Values& values);
 
+/// The operation that the game offers scripts for the C++ function at this address, as `get` of
+/// the operation gives it; nil for a function that is none.
+Value findGameOperation(std::uintptr_t function);
+
 /// Shows a script's failure on the error line, where the game goes on without the script.
 void reportScriptError(const ScriptError& error);
 

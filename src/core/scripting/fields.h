@@ -63,6 +63,26 @@ class Fields {
     type_.addField({std::move(name), &typeOf<Member>, stepTo(member), {}, {}, saved});
   }
 
+  /// A member of a member record, under a name of this record's own.
+  template <class Part, class Member>
+  void add(std::string name, Part Record::*part, Member Part::*member, Saved saved = Saved::yes) {
+    const Place::Step locate = [part, member](void* record) -> void* {
+      return &(detail::as<Record>(record).*part.*member);
+    };
+    type_.addField({std::move(name), &typeOf<Member>, locate, {}, {}, saved});
+  }
+
+  /// An object that another owner keeps for this record: `find(record)` gives it. Files do not
+  /// hold it.
+  template <std::invocable<Record&> Find>
+  void addKeptElsewhere(std::string name, Find find) {
+    using Member = std::remove_reference_t<std::invoke_result_t<Find, Record&>>;
+    const Place::Step locate = [find](void* record) -> void* {
+      return &find(detail::as<Record>(record));
+    };
+    type_.addField({std::move(name), &typeOf<Member>, locate, {}, {}, Saved::no});
+  }
+
   /// Scripts can read it but not change it, and files do not hold it.
   template <class Member, class Owner>
   void addReadOnly(std::string name, Member Owner::*member) {

@@ -54,7 +54,9 @@ class Namespace final : public Table {
   Values keys(Audience) const override {
     Values names;
     for (const auto& [name, member] : members_) names.emplace_back(name);
-    for (const auto& [name, family] : families_) names.emplace_back(name);
+    for (const auto& [name, family] : families_) {
+      if (!members_.contains(name)) names.emplace_back(name);
+    }
     return names;
   }
 
@@ -62,6 +64,12 @@ class Namespace final : public Table {
   std::map<std::string, Global*, std::less<>> members_;
   std::map<std::string, std::shared_ptr<Namespace>, std::less<>> families_;
 };
+
+/// The operations by the address of their C++ function.
+std::map<std::uintptr_t, const Operation*>& operationsByFunction() {
+  static std::map<std::uintptr_t, const Operation*> operations;
+  return operations;
+}
 
 const std::shared_ptr<Namespace>& registry() {
   static const auto globals = std::make_shared<Namespace>();
@@ -96,12 +104,15 @@ class Operation::Original final : public Function {
   Operation& operation_;
 };
 
-Operation::Operation(std::string_view name, const Signature& signature, Invoke invoke)
+Operation::Operation(std::string_view name, const Signature& signature, Invoke invoke,
+                     std::uintptr_t function)
     : Global(name),
       name_(name),
       signature_(signature),
       invoke_(invoke),
-      original_(std::make_shared<Original>(*this)) {}
+      original_(std::make_shared<Original>(*this)) {
+  operationsByFunction().emplace(function, this);
+}
 
 Values Operation::callOriginal(const Values& values) {
   std::optional<BoundArguments> arguments;
@@ -172,6 +183,11 @@ void Variable::set(const Value& value) {
   if (readOnly_) throw ScriptError("it cannot be changed");
   Reading reading;
   type_().assign(find_(), value, reading);
+}
+
+Value findGameOperation(std::uintptr_t function) {
+  const auto found = operationsByFunction().find(function);
+  return found == operationsByFunction().end() ? Value() : found->second->get();
 }
 
 TablePtr gameGlobals() {

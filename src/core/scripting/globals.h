@@ -9,7 +9,9 @@ namespace marrowick {
 
 class Global {
  public:
-  /// "TShoot::onCardPlay" is the entry `onCardPlay` of the table `TShoot`.
+  /// "TShoot::onCardPlay" is the entry `onCardPlay` of the table `TShoot`. Where `Engine` is a
+  /// record, "Engine::setVisibleScreen" is reached through that record's field (see
+  /// `addOperation`).
   explicit Global(std::string_view name);
   virtual ~Global() = default;
   Global(const Global&) = delete;
@@ -26,7 +28,9 @@ class Operation final : public Global {
  public:
   using Invoke = Values (*)(const BoundArguments& arguments);
 
-  Operation(std::string_view name, const Signature& signature, Invoke invoke);
+  /// `function` is the address of the C++ function, by which `findGameOperation` finds it.
+  Operation(std::string_view name, const Signature& signature, Invoke invoke,
+            std::uintptr_t function);
 
   bool isReplaced() const { return replacement_ != nullptr; }
 

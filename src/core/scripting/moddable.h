@@ -76,7 +76,21 @@ Variable makeVariable(std::string_view name, Access) {
 /// Naming this is what registers the operation.
 template <ScriptName name, auto function>
 inline Operation operationOf(name.text, detail::BindingOf<function>::signature,
-                             &detail::invokeOperation<function>);
+                             &detail::invokeOperation<function>,
+                             reinterpret_cast<std::uintptr_t>(function));
+
+/// A field that holds one of the game's operations, which takes the record first: a script calls
+/// `Engine:setVisibleScreen(actor)`, and a function assigned to the field replaces the operation
+/// for the game too. `name` is the record's and the field's, as in "Engine::setVisibleScreen".
+template <ScriptName name, auto function, class Record>
+void addOperation(Fields<Record>& fields) {
+  Operation& operation = operationOf<name, function>;
+  const std::string_view qualified = name.text;
+  fields.addComputed(
+      std::string(qualified.substr(qualified.rfind(':') + 1)),
+      [&operation](const Record&) { return operation.get(); },
+      [&operation](Record&, const Value& value) { operation.set(value); }, Saved::no);
+}
 
 }  // namespace marrowick
 

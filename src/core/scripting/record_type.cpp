@@ -29,6 +29,18 @@ std::function<Result(void*, Rest...)> through(const Place::Step& toPart,
   return [toPart, onPart](void* whole, Rest... rest) { return onPart(toPart(whole), rest...); };
 }
 
+/// The annex names the field in its complaint, as the caller is about to do.
+void setInAnnex(Table& annex, const Value& key, const Value& value) {
+  try {
+    annex.set(key, value);
+  } catch (const ScriptError& error) {
+    const std::string_view message = error.what();
+    const std::string named = key.toString() + ": ";
+    throw ScriptError(
+        std::string(message.starts_with(named) ? message.substr(named.size()) : message));
+  }
+}
+
 }  // namespace
 
 RecordType::RecordType(Lifetime lifetime, void (*describeFields)(RecordType&))
@@ -88,7 +100,7 @@ Value RecordType::get(const Place& place, const Value& key) const {
 void RecordType::set(void* record, const Value& key, const Value& value, Reading& reading) const {
   if (const Field* field = findField(key)) return assignField(*field, record, value, reading);
   if (Table* annex = findAnnex(record); annex && !annex->get(key).isNil()) {
-    return annex->set(key, value);
+    return setInAnnex(*annex, key, value);
   }
   Extras* extras = findExtras(record);
   if (!extras) throw ScriptError("the record has no such field");

@@ -1,6 +1,7 @@
 #include "engine/input/controller_mapping.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include <fmt/core.h>
@@ -72,6 +73,13 @@ constexpr std::pair<std::string_view, KeyAction> actionKeys[] = {
     {"RBUTTON", KeyAction::rightStickButton},
 };
 
+/// For scripts, which read `ActionKeys` as a table.
+std::map<std::string, KeyAction> actionKeyTable() {
+  std::map<std::string, KeyAction> table;
+  for (const auto& [name, key] : actionKeys) table.emplace(name, key);
+  return table;
+}
+
 /// What a controller must be able to send for the game to be played with it.
 constexpr KeyAction requiredKeys[] = {
     KeyAction::confirm,     KeyAction::buttonB,    KeyAction::endTurn, KeyAction::drawPile,
@@ -108,6 +116,8 @@ std::set<KeyAction> reachableKeys(const Controller& controller) {
 }
 
 }  // namespace
+
+EXPOSE(ActionKeys, actionKeyTable());
 
 bool isXboxName(std::string_view controllerName) {
   return contains(toLower(controllerName), "xbox");

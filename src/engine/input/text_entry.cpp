@@ -2,13 +2,18 @@
 
 #include "core/installed.h"
 #include "core/scripting/moddable.h"
+#include "engine/engine.h"
+#include "engine/input/focus.h"
 #include "platform/input/key_device.h"
 
 namespace marrowick {
 
 void rkStartTextEntry(bool start) {
   MODDABLE(rkStartTextEntry, start);
-  current<KeyDevice>().setTextEntry(start);
+  rnStartTextEntry(start);
+  if (start && engine().inputType != keyboardInputType) {
+    rnShowDeckTextInput(0, 10, 1260, 100, 160);
+  }
 }
 
 std::string rkGetEnteredText() {

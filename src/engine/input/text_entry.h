@@ -6,9 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/forward.h"
+#include "platform/input/key_device.h"
+
 namespace marrowick {
 
-/// Starts with an empty text, or stops.
+FORWARD(rnStartTextEntry, KeyDevice::setTextEntry);
+FORWARD(rnShowDeckTextInput, KeyDevice::placeOnScreenKeyboard);
+
+/// Starts with an empty text, or stops. A start without the keyboard also shows the on-screen one.
 void rkStartTextEntry(bool start);
 
 // The console's line while the console is open, and otherwise the entry's.

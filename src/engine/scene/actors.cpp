@@ -40,7 +40,7 @@ FoundRectangle rkGetImageRect(ActorId actor) {
 
 std::string rkGetActorString(ActorId actor, std::string_view key, std::string_view fallback) {
   MODDABLE(rkGetActorString, actor, key, fallback);
-  return current<Scene>().string(actor, key).value_or(std::string(fallback));
+  return rnGetActorString(actor, key).value_or(std::string(fallback));
 }
 
 void rkRemoveChildren(ActorId actor) {

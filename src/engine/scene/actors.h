@@ -65,6 +65,7 @@ void rkSetImage(ActorId actor, std::string_view image, const ImageOptions& optio
 void rkSetImageRect(ActorId actor, Rectangle source);
 FoundRectangle rkGetImageRect(ActorId actor);
 
+FORWARD(rnGetActorString, Scene::string);
 /// A stored "" counts as present: that is how a silenced sound differs from one never set.
 std::string rkGetActorString(ActorId actor, std::string_view key, std::string_view fallback);
 

@@ -31,7 +31,7 @@ void scaleScene(std::string_view sceneName) {
   rkSetScale(rkGetRootID(), engine().scale);
   rkSetPosition(rkGetRootID(), windowCentre());
 
-  const Size visible = getVisibleScreenSize();
+  const Size visible = getVisibleScreenSize(engine());
   rkLog("Scene ", sceneName, " logical size=", visible.w, "x", visible.h);
   if (const EdgeAnchors* anchors = currentIfAny<EdgeAnchors>()) {
     for (const auto& [screen, reanchor] : anchors->reanchor) reanchor(visible);

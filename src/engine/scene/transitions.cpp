@@ -61,7 +61,7 @@ void repeatTransition(ActorId actor, int count, const QueueSteps& fill) {
 void transitionRemoveActor(ActorId actor) {
   MODDABLE(transitionRemoveActor, actor);
   unhookEvents(actor);
-  rkSetActor(actor);
+  rnSetActor(actor);
   rnRemove();
 }
 

@@ -20,6 +20,7 @@
 namespace marrowick {
 
 FORWARD(rkSetActor, Timeline::setActor);
+FORWARD(rnSetActor, Timeline::setActor);
 FORWARD(rkTransition, Timeline::targetMain);
 FORWARD(rkTransitionWithReset, Timeline::finishActor);
 FORWARD(rkAllTransitionsInstant, Timeline::finishAll);
@@ -33,6 +34,7 @@ FORWARD(rkTransitionParallel, Timeline::openParallel);
 FORWARD(rnActorTransition, Timeline::targetActor);
 FORWARD(rnTransitionRepeat, Timeline::openRepeat);
 FORWARD(rkTransitionEnd, Timeline::end);
+FORWARD(rnTransitionEnd, Timeline::end);
 
 FORWARD(rkWait, Timeline::wait);
 FORWARD(rkMoveBy, Timeline::moveBy);

@@ -156,7 +156,7 @@ void playPeriodEndAudio() {
 void pullupScreen(ActorId root) {
   MODDABLE(pullupScreen, root);
   constexpr double legSeconds = 0.5;
-  const double windowBottom = getVisibleScreenSize().h / 2;
+  const double windowBottom = getVisibleScreenSize(engine()).h / 2;
   const double below = windowBottom + backdropSize.h / 2;
   const double bannerAtBottom = windowBottom - (periodBandMiddle + periodBandHeight / 2);
   const ActorId banner = matchHud().periodNote.holder;

@@ -36,7 +36,7 @@ Point crunchTimePlace(Size visible) {
 }
 
 void slideCrunchTimeIn(const CrunchTime& notice, double width) {
-  const Point place = crunchTimePlace(getVisibleScreenSize());
+  const Point place = crunchTimePlace(getVisibleScreenSize(engine()));
   rkSetPosition(notice.panel, place - Point{width, 0});
   actorTransitionWithClear(notice.panel, [place] {
     rkMoveTo(place, {0.3, Interpolation::easeInOutBack});

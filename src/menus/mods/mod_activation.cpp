@@ -51,13 +51,13 @@ MenuItemPtr pageBrowserRow(int first, int last, int total) {
 
 MenuItemPtr modRow(int index) {
   const auto enable = [index](const MenuItem& row) {
-    menuView().mods.at(index).enabled = row.value == 1;
+    engine().mods.at(index).enabled = row.value == 1;
     storageSettings([&] {
       rkStoreInt(row.key, row.value);
       rkStorageSaveSettings();
     });
   };
-  const ListedMod& mod = menuView().mods.at(index);
+  const ListedMod& mod = engine().mods.at(index);
   MenuItem row{
       .label = mod.name,
       .key = enabledKey(mod.uid),
@@ -72,14 +72,14 @@ MenuItemPtr modRow(int index) {
 void prepareResultPanel(MenuItem& node, ActorId panel) {
   const Label title = createLabel(panel, tr("Loading"), resultTitle);
   node.top = belowReport(title.size);
-  menuView().modLoadingResults[panel] = {title.actor, createLayer(panel, "mod load detail")};
+  menuView().modLoadingResult[panel] = {title.actor, createLayer(panel, "mod load detail")};
 }
 
 }  // namespace
 
 Outcome findAllMods() {
   MODDABLE(findAllMods);
-  MenuView& view = menuView();
+  Engine& view = engine();
   view.mods.clear();
   view.modsLocal.clear();
   rkModsInit();
@@ -101,7 +101,7 @@ Outcome findAllMods() {
 
 MenuItems getActivateModsMenu(int startFrom) {
   MODDABLE(getActivateModsMenu, startFrom);
-  const int total = length(menuView().mods);
+  const int total = length(engine().mods);
   const int first = std::clamp(startFrom, 1, total + 1);
   const int last = std::min(first + modsPerPage - 1, total);
   MenuItems rows{getActivateModsButton()};
@@ -127,8 +127,8 @@ void onActivateAllMods(const PointerEvent& click) {
   onMenuDescend(click);
 
   // Copies, since the mods that are about to run may change the menus.
-  const ModLoadingResult result = menuView().modLoadingResults.at(button->panelID);
-  const std::vector<ListedMod> mods = menuView().mods;
+  const ModLoadingResult result = menuView().modLoadingResult.at(button->panelID);
+  const std::vector<ListedMod> mods = engine().mods;
   std::vector<std::string> loaded;
   for (int index = 0; index < length(mods); ++index) {
     const ListedMod& mod = mods[index];

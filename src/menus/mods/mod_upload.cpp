@@ -4,6 +4,7 @@
 #include "core/log.h"
 #include "core/scripting/moddable.h"
 #include "core/translate.h"
+#include "engine/engine.h"
 #include "engine/scene/actors.h"
 #include "engine/services/desktop.h"
 #include "engine/services/mods.h"
@@ -19,14 +20,14 @@ constexpr std::string_view exampleFolder = "example";
 constexpr double statusTop = 150;
 
 std::optional<std::string> chosenFolder() {
-  const MenuView& view = menuView();
+  const Engine& view = engine();
   const int chosen = view.modCurrentZeroBased;
   if (chosen < 0 || chosen >= length(view.modsLocal)) return std::nullopt;
   return view.modsLocal[chosen].shortDir;
 }
 
 void onSelectMod(const MenuItem& row) {
-  menuView().modCurrentZeroBased = row.value;
+  engine().modCurrentZeroBased = row.value;
   onModStatusUpdate();
 }
 
@@ -74,9 +75,9 @@ MenuItemPtr getUploadNode() {
 
 MenuItems getUploadModsMenu() {
   MODDABLE(getUploadModsMenu);
-  menuView().modCurrentZeroBased = 0;
+  engine().modCurrentZeroBased = 0;
   std::vector<std::string> names;
-  for (const LocalMod& mod : menuView().modsLocal) names.push_back(mod.name);
+  for (const LocalMod& mod : engine().modsLocal) names.push_back(mod.name);
   return {workshopPageItem(tr("Steam Workshop Terms of Service"), "workshop terms", true),
           menuItem({.label = tr("Select mod", "select mod for a list"),
                     .values = names,

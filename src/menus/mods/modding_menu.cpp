@@ -24,7 +24,7 @@ MenuItemPtr activationNode() {
   const Outcome search = findAllMods();
   const MenuItemPtr node = search
                                ? menuItem({.label = label,
-                                           .showLabel = length(menuView().mods) <= modsPerPage,
+                                           .showLabel = length(engine().mods) <= modsPerPage,
                                            .top = modPageTop,
                                            .spacing = modPageSpacing,
                                            .items = getActivateModsMenu(1)})

@@ -87,10 +87,14 @@ void stopWaitingForInput() {
   waiting->setLabel(bindings ? getHumanCodes(*bindings, waiting->action) : "-");
 }
 
-void waitForInput(const MenuItemPtr& row, const std::string& guid) {
+void waitForInput(const MenuItemPtr& row, const MenuItemPtr& node) {
   stopWaitingForInput();
   setMenuKeyLabel(*row, tr("Press a button or push a stick"));
-  engine().configuringController = {guid, *row->configureJoystick, labelWriter(row)};
+  engine().configuringController = {.guid = node->guid,
+                                    .action = *row->configureJoystick,
+                                    .setLabel = labelWriter(row),
+                                    .parent = toValue(node),
+                                    .menuitem = toValue(row)};
 }
 
 void clearInputs(const MenuItem& row, const std::string& guid) {
@@ -176,7 +180,7 @@ void onMenuSetKey(const PointerEvent& click) {
   const bool clears = click.actor == row->button2;
   if (row->configureKeyboard) return clears ? clearKeys(*row) : waitForKey(row);
   if (row->configureJoystick) {
-    return clears ? clearInputs(*row, node->guid) : waitForInput(row, node->guid);
+    return clears ? clearInputs(*row, node->guid) : waitForInput(row, node);
   }
 }
 

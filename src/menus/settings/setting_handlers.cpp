@@ -6,7 +6,6 @@
 #include "engine/scene/actors.h"
 #include "engine/scene/display.h"
 #include "engine/settings.h"
-#include "menus/menu_view.h"
 #include "menus/settings/stored_settings.h"
 
 namespace marrowick {
@@ -99,7 +98,7 @@ void onMenuPointer(const MenuItem& row) {
 void onMenuChangeSteamUserVisible(const MenuItem& row) {
   MODDABLE(onMenuChangeSteamUserVisible, row);
   takeChoice(row, engine().showSteamUsername, "showSteamUser");
-  if (const ActorId label = menuView().steamUsernameLabel)
+  if (const ActorId label = engine().steamUsernameLabel)
     rkSetVisible(label, engine().showSteamUsername);
 }
 

@@ -14,7 +14,6 @@
 #include "engine/settings.h"
 #include "engine/storage/storage.h"
 #include "menus/menu_entry.h"
-#include "menus/menu_view.h"
 #include "menus/settings/setting_handlers.h"
 #include "menus/settings/stored_settings.h"
 #include "widgets/menu/menu_actions.h"
@@ -203,8 +202,8 @@ void addCurrentSteamUserLabel(MenuItem& node, ActorId panel) {
   if (account.empty()) return;
   const LabelStyle style{
       .font = fonts::cardName, .at = {-950, -530}, .wrapWidth = 1000, .name = "steam user"};
-  menuView().steamUsernameLabel = createLabel(panel, account, style).actor;
-  rkSetVisible(menuView().steamUsernameLabel, engine().showSteamUsername);
+  engine().steamUsernameLabel = createLabel(panel, account, style).actor;
+  rkSetVisible(engine().steamUsernameLabel, engine().showSteamUsername);
 }
 
 }  // namespace marrowick

@@ -53,6 +53,11 @@ void KeyDevice::setTextEntry(bool active) {
   if (active) line_.setText("");
 }
 
+void KeyDevice::placeOnScreenKeyboard(int /*mode*/, int x, int y, int width, int height) {
+  SDL_Rect area{x, y, width, height};
+  SDL_SetTextInputRect(&area);
+}
+
 std::string KeyDevice::enteredText() const {
   return console_.isOpen() ? console_.input().text() : line_.text();
 }

@@ -30,6 +30,9 @@ class KeyDevice {
 
   /// Starts with an empty text. Stopping keeps the text.
   void setTextEntry(bool active);
+  /// Where a platform's own on-screen keyboard, which text entry brings up, leaves room for the
+  /// text. `mode` 0 asks for a single line, which is all that the system's keyboards offer.
+  void placeOnScreenKeyboard(int mode, int x, int y, int width, int height);
   // The console's line while the console is open, and otherwise the entry's.
   std::string enteredText() const;
   void setEnteredText(std::string_view text);

@@ -55,6 +55,7 @@ PeriodTime getSecondsAndPeriod(const GameClock& clock, Border border) {
 void describe(Fields<GameClock>& fields) {
   fields.add("minutesToPlay", &GameClock::minutesToPlay);
   fields.add("secondsPassed", &GameClock::secondsPassed);
+  fields.allowAnnex(&GameClock::screen);
 }
 
 void describe(Enumerators<Border>& borders) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/scripting/described.h"
+#include "core/scripting/value.h"
 
 namespace marrowick {
 
@@ -15,6 +16,7 @@ inline constexpr int quartersInGame = 4;
 struct GameClock {
   int minutesToPlay = 48;  ///< All four quarters.
   int secondsPassed = 0;
+  Value screen;  ///< The actors that show it, for scripts alone.
 
   int regulationSeconds() const { return minutesToPlay * secondsPerMinute; }
   int quarterSeconds() const { return regulationSeconds() / quartersInGame; }

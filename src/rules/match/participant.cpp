@@ -117,6 +117,7 @@ void describe(Fields<Participant>& fields) {
   fields.addReadOnly("deck", &Participant::deck);
   fields.addComputed("stats", ofTeam(&Team::stats));
   fields.addComputed("canHaveBonus", ofTeam(&Team::canHaveBonus));
+  fields.allowAnnex(&Participant::screen);
 }
 
 }  // namespace marrowick

@@ -30,6 +30,7 @@ struct Participant : Card {
 
   TeamPtr originalTeam = std::make_shared<Team>();
   PilePtr deck = std::make_shared<Pile>();  ///< The team's own, during a match.
+  Value screen;                             ///< Its scoreboard, for scripts alone.
 
   bool isHuman() const { return originalTeam->isHuman(); }
   ParticipantPtr shared() { return std::static_pointer_cast<Participant>(shared_from_this()); }

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/languages.h"
 #include "engine/scene/actors.h"
+#include "screens/viewer/team_editor.h"
 #include "season/season.h"
 #include "widgets/button.h"
 #include "widgets/key_icons.h"
@@ -148,6 +149,10 @@ void describe(Fields<TeamsView>& fields) {
   fields.add("teamsNote", &TeamsView::teamsNote);
   fields.add("icon2", &TeamsView::icon2);
   fields.add("actorNote", &TeamsView::actorNote);
+  fields.addKeptElsewhere(
+      "editingTeam", [](TeamsView&) -> auto& { return teamEditor().editingTeam; });
+  fields.addKeptElsewhere(
+      "replacingCardIndex", [](TeamsView&) -> auto& { return teamEditor().replacingCardIndex; });
 }
 
 }  // namespace marrowick

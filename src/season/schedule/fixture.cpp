@@ -31,6 +31,8 @@ void describe(Fields<Matchup>& fields) {
   fields.add("away", &Matchup::away);
   fields.add("ptsH", &Matchup::ptsH);
   fields.add("ptsA", &Matchup::ptsA);
+  fields.add("actorH", &Matchup::actorH);
+  fields.add("actorA", &Matchup::actorA);
   fields.add("elimination", &Matchup::elimination);
 }
 

@@ -26,6 +26,9 @@ struct Matchup : Shared<Matchup> {
   Index away;
   int ptsH = 0;
   int ptsA = 0;
+  // Always 0: saved files hold them, but the season screen keeps its actors on its own view.
+  int actorH = 0;
+  int actorA = 0;
   /// In the playoffs: its series, which is the very record that the bracket holds.
   Nullable<Series> elimination;
 

@@ -82,7 +82,7 @@ void showAchievementBanner(std::string_view title) {
   rkSetVisible(layer, true);
   const ActorId banner = rkCreateActor(layer, "achievement");
   const double height = fillAchievementBanner(banner, title);
-  const Point shown{0, 20 - getVisibleScreenSize().h / 2};
+  const Point shown{0, 20 - getVisibleScreenSize(engine()).h / 2};
   const Point hidden{0, shown.y - height - 30};
   rkSetPosition(banner, hidden);
 

@@ -137,7 +137,7 @@ TEST_F(MatchHud, TheLastMinuteIsCountedDownUntilThePeriodsBanner) {
   }
   EXPECT_THAT(visibleTexts(panel), ElementsAre(testing::EndsWith("15 left in 1st")));
   resize({2560, 1080});
-  EXPECT_EQ(rkGetPosition(panel).x, -getVisibleScreenSize().w / 2);
+  EXPECT_EQ(rkGetPosition(panel).x, -getVisibleScreenSize(engine()).w / 2);
 
   takeSounds();
   clickWithoutSettling(player().hand.front()->okvirID);

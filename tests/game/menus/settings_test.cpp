@@ -26,7 +26,7 @@ struct Settings : MenuFixture {
   /// Stands for a match: a screen with a gear, whose keys do nothing.
   static ActorId showGameScreen() {
     const ActorId root = resetScreen(ScreenId::match);
-    setVisibleScreen(root);
+    setVisibleScreen(engine(), root);
     raiseScreen(root);
     const ActorId gear = createGearButton(root, {}).id;
     links().try_emplace(gear);

@@ -1,0 +1,110 @@
+// What a mod finds under which name, and what it cannot break by writing the wrong kind of value.
+
+#include <fmt/core.h>
+
+#include "engine/engine.h"
+#include "game/mods/mod_fixture.h"
+#include "match/hud/hud.h"
+#include "season/season.h"
+#include "support/core_fixture.h"
+
+namespace marrowick {
+namespace {
+
+using testing::HasSubstr;
+using ScriptNames = ModFixture;
+
+TEST_F(ScriptNames, EveryNameThatModsAreToldOfIsThere) {
+  startMatchWith({"dunk"});
+  for (const char* name : {"Engine.getVisibleScreenSize",
+                           "Engine.setVisibleScreen",
+                           "Engine.setPlatformDefaults",
+                           "Engine.mods",
+                           "Engine.modsLocal",
+                           "Engine.modCurrentZeroBased",
+                           "Game.gameClock.timeID",
+                           "Game.gameClock.frame",
+                           "Game.player.scoreID",
+                           "Game.enemy.teamNamePanelID",
+                           "Engine.screens.teams.replacingCardIndex",
+                           "Engine.screens.menu.modLoadingResult",
+                           "Season.fixtures.1.games.1.actorH",
+                           "Engine.steamUsernameLabel",
+                           "ActionKeys.A",
+                           "onAutocomplete",
+                           "rnGetActorString",
+                           "rnLog",
+                           "rnSetActor",
+                           "rnShowDeckTextInput",
+                           "rnStartTextEntry",
+                           "rnTransitionEnd",
+                           "rnSetConsoleOffsetY"}) {
+    EXPECT_FALSE(global(name).isNil()) << name;
+  }
+  EXPECT_EQ(global("Game.gameClock.timeID"), matchHud().gameClock.timeID.value);
+  EXPECT_EQ(global("Game.enemy.scoreID"), matchHud().enemy.scoreID.value);
+}
+
+TEST_F(ScriptNames, OperationsAndHooksAreTheGamesOwnForScriptsAndForTheGame) {
+  startMatchWith({"dunk"});
+  const std::pair<const char*, const char*> cases[] = {
+      {"Cards.dunk.onCardStart == TShoot.onCardStart", "true"},
+      {"Cards.dunk.onCardStart == TStack.onCardStart", "false"},
+      {"Game.player.hand[1].onCardStart == Cards.dunk.onCardStart", "true"},
+      {"Engine.setVisibleScreen == Engine.setVisibleScreen", "true"},
+      {"(function() Engine:setPlatformDefaults(Platforms.Mac) return Engine.mouseWheelScrollSpeed "
+       "end)()",
+       "50.0"},
+      {"ActionKeys.Y", "endTurn"},
+  };
+  for (const auto& [expression, printed] : cases) {
+    EXPECT_EQ(console(fmt::format("EXEC:rkLog({})", expression)), printed) << expression;
+  }
+
+  console(
+      "EXEC:local old = Engine.getVisibleScreenSize "
+      "Engine.getVisibleScreenSize = function(engine) local w, h = old(engine) return w / 2, h "
+      "end");
+  EXPECT_EQ(getVisibleScreenSize(engine()).w * 2, engine().screenW / engine().scale);
+}
+
+TEST_F(ScriptNames, AWrongKindOfValueIsAnErrorAndChangesNothing) {
+  startMatchWith({"dunk"});
+  // The record that each write aims at, what it writes, and the complaint.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"Game.player.scoreID", "'x'", "expected an integer"},
+      {"Game.gameClock.secondsPassed", "{}", "expected an integer"},
+      {"Engine.getVisibleScreenSize", "5", "expected a function"},
+      {"Engine.mods", "3", "expected a table"},
+      {"Engine.modCurrentZeroBased", "'two'", "expected an integer"},
+      {"Engine.screens.teams.replacingCardIndex", "0", "an index from 1"},
+      {"Engine.screens.menu.parentOnKeyDown", "true", "expected a function"},
+      {"Cards.dunk.onCardStart", "7", "expected a function"},
+      {"Cards.dunk.cost", "'free'", "expected an integer"},
+      {"Season.fixtures[1].games[1].actorH", "print", "expected an integer"},
+      {"Engine.configuringController", "5", "expected a table"},
+  };
+  for (const auto& [target, value, complaint] : cases) {
+    const std::string before = console(fmt::format("EXEC:rkLog(tostring({}))", target));
+    EXPECT_THAT(console(fmt::format("EXEC:{} = {}", target, value)), HasSubstr(complaint))
+        << target;
+    EXPECT_EQ(console(fmt::format("EXEC:rkLog(tostring({}))", target)), before) << target;
+  }
+  for (const char* call : {"testMatch('seven')", "Engine:setVisibleScreen('menu')",
+                           "Engine.setPlatformDefaults(Game, Platforms.Mac)"}) {
+    EXPECT_THAT(console(std::string("EXEC:") + call), HasSubstr("ERROR:")) << call;
+  }
+  EXPECT_EQ(takeErrors().size(), std::size(cases) + 3);
+}
+
+TEST_F(ScriptNames, TheTestMatchIsPlayedWithoutAShotClockWhenGivenNone) {
+  stageCampaign();
+  console("testMatch");
+  settle();
+  EXPECT_EQ(season().level.shotClock, 0);
+  EXPECT_EQ(matchHud().gameClock.shotClockID, noActor);
+  EXPECT_FALSE(currentGame().player->hand.empty());
+}
+
+}  // namespace
+}  // namespace marrowick
