@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "core/text.h"
 #include "engine/lifecycle.h"
+#include "engine/scene/display.h"
 #include "game_support/input_events.h"
 #include "platform/graphics/overlays.h"
 #include "platform/scene/scene.h"
@@ -81,6 +82,7 @@ struct GameFixture::Parts {
   std::vector<std::string> sounds;
   std::vector<std::string> addresses;
   std::optional<Application> application;
+  bool drawsSettledScreens = false;
 
   void print(std::string_view line) {
     while (line.ends_with(' ')) line.remove_suffix(1);
@@ -111,6 +113,7 @@ GameFixture::GameFixture() : GameFixture(Options{}) {}
 
 GameFixture::GameFixture(Options options) : parts_(std::make_unique<Parts>()) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
+  parts_->drawsSettledScreens = options.drawsSettledScreens;
   const auto open = [this](const std::string& address) {
     parts_->addresses.push_back(address);
     return true;
@@ -150,6 +153,7 @@ void GameFixture::settle() {
     idleSeconds = current<Timeline>().isIdle() ? idleSeconds + frameSeconds : 0;
     return idleSeconds > slideSeconds || hasQuit();
   });
+  if (parts_->drawsSettledScreens) drawFrame();
 }
 
 void GameFixture::runUntil(const std::function<bool()>& condition, double maxSeconds) {

@@ -43,13 +43,15 @@ class GameFixture : public testing::Test {
   struct Options {
     std::uint64_t seed = 1;
     bool touchUI = true;
+    /// Each screen that settles is drawn, as a player would look at it.
+    bool drawsSettledScreens = false;
   };
 
   GameFixture();
   explicit GameFixture(Options options);
   ~GameFixture() override;
 
-  // Time. Nothing is drawn, but for a screenshot.
+  // Time. Nothing is drawn, but for a screenshot or where the options ask for it.
 
   void step(int frames = 1);
   /// One frame of this length.

@@ -19,6 +19,7 @@ class Renderer {
   void present();
 
   void dropTextures() { textures_.clear(); }
+  const Textures& textures() const { return textures_; }
 
  private:
   /// The last sprite that hides everything beneath it, or else the end.

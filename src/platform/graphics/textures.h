@@ -27,6 +27,9 @@ class Textures {
   const Texture& textureFor(const Sprite& sprite);
   void clear();
 
+  std::size_t count() const { return entries_.size(); }
+  std::size_t bytes() const { return bytes_; }
+
  private:
   struct Entry {
     /// Also keeps another graphic from taking its address.

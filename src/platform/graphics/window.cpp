@@ -181,6 +181,11 @@ void Window::dropTextures() {
   state_->renderer.dropTextures();
 }
 
+HeldTextures Window::heldTextures() const {
+  const Textures& textures = state_->renderer.textures();
+  return {.count = textures.count(), .bytes = textures.bytes()};
+}
+
 void Window::setPointerSize(double size) {
   SdlHandle<SDL_Cursor> pointer;
   if (size > 0 && state_->pointerPicture) {

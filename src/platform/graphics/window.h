@@ -28,6 +28,12 @@ struct WindowOptions {
   bool operator==(const WindowOptions&) const = default;
 };
 
+/// What the renderer keeps of the graphics that it has drawn.
+struct HeldTextures {
+  std::size_t count = 0;
+  std::size_t bytes = 0;
+};
+
 struct DisplayInfo {
   Rectangle bounds;
   std::string name;
@@ -61,6 +67,7 @@ class Window {
   Bitmap capture(const Frame& frame);
   /// For when the driver reports that it has lost them.
   void dropTextures();
+  HeldTextures heldTextures() const;
 
   /// 1 is the usual size. 0 hides the pointer, and leaves a moving mouse the system's own.
   void setPointerSize(double size);
