@@ -12,7 +12,9 @@ void rkStartTextEntry(bool start) {
   MODDABLE(rkStartTextEntry, start);
   rnStartTextEntry(start);
   if (start && engine().inputType != keyboardInputType) {
-    rnShowDeckTextInput(0, 10, 1260, 100, 160);
+    // A single line, with the floating keyboard's one fixed placing.
+    constexpr int singleLine = 0;
+    rnShowDeckTextInput(singleLine, 10, 1260, 100, 160);
   }
 }
 

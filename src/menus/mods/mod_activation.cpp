@@ -79,9 +79,8 @@ void prepareResultPanel(MenuItem& node, ActorId panel) {
 
 Outcome findAllMods() {
   MODDABLE(findAllMods);
-  Engine& view = engine();
-  view.mods.clear();
-  view.modsLocal.clear();
+  engine().mods.clear();
+  engine().modsLocal.clear();
   rkModsInit();
   const ModSearch search = rkModsLoad();
   if (!search.ok) {
@@ -93,8 +92,8 @@ Outcome findAllMods() {
   for (int index = 0; index < search.count; ++index) {
     const ModInfo mod = rkModInfo(index);
     const bool enabled = storedSetting(enabledKey(mod.uniqueID), 1) == 1;
-    view.mods.push_back({mod.name, mod.uniqueID, mod.isSteam, enabled});
-    if (!mod.isSteam) view.modsLocal.push_back({mod.name, mod.shortDir});
+    engine().mods.push_back({mod.name, mod.uniqueID, mod.isSteam, enabled});
+    if (!mod.isSteam) engine().modsLocal.push_back({mod.name, mod.shortDir});
   }
   return {};
 }

@@ -20,10 +20,9 @@ constexpr std::string_view exampleFolder = "example";
 constexpr double statusTop = 150;
 
 std::optional<std::string> chosenFolder() {
-  const Engine& view = engine();
-  const int chosen = view.modCurrentZeroBased;
-  if (chosen < 0 || chosen >= length(view.modsLocal)) return std::nullopt;
-  return view.modsLocal[chosen].shortDir;
+  const int chosen = engine().modCurrentZeroBased;
+  if (chosen < 0 || chosen >= length(engine().modsLocal)) return std::nullopt;
+  return engine().modsLocal[chosen].shortDir;
 }
 
 void onSelectMod(const MenuItem& row) {
