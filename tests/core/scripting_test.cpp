@@ -161,6 +161,13 @@ TEST_F(Scripting, FilesKeepSharingAndNeverSeeUnsavedFields) {
   EXPECT_THAT(toValue(loaded.star).asTable()->keys(Audience::file), ElementsAre("name", "role"));
 }
 
+TEST_F(Scripting, TheListOfGlobalsSaysWhatScriptsPassAndGet) {
+  EXPECT_THAT(
+      listGameGlobals(),
+      testing::IsSupersetOf({"TheClub: Club", "TCoach.callUp(Player, {text})",
+                             "addScore(Club, integer) -> integer", "moved(x, y, x, y?) -> x, y"}));
+}
+
 TEST_F(Scripting, OperationsTakeSpreadInheritedAndScriptMadeArguments) {
   EXPECT_THAT(callGlobal("moved", {1, 2, 10, 20}), ElementsAre(11.0, 22.0));
   EXPECT_THAT(callGlobal("moved", {1, 2}), ElementsAre(2.0, 3.0));
@@ -215,6 +222,9 @@ TEST_F(Scripting, AScriptFormIsWhatScriptsCallAndWhatReplacementsAreGiven) {
   ASSERT_EQ(given.size(), 2);
   EXPECT_THAT(given[0], ElementsAre(2));
   EXPECT_THAT(given[1], ElementsAre(testing::_, 3));
+
+  EXPECT_THAT(listGameGlobals(), testing::IsSupersetOf({"award(integer) -> integer",
+                                                        "grow(Club, integer) -> integer"}));
 
   resetGameGlobals();
   EXPECT_EQ(award(visitors, 2, 5), 10);

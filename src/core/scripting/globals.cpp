@@ -1,5 +1,6 @@
 #include "core/scripting/globals.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -24,6 +25,11 @@ class Namespace final : public Table {
 
   bool has(std::string_view name) const {
     return members_.contains(name) || families_.contains(name);
+  }
+
+  void list(const std::string& prefix, std::vector<std::string>& lines) const {
+    for (const auto& [name, member] : members_) lines.push_back(prefix + name + member->describe());
+    for (const auto& [name, family] : families_) family->list(prefix + name + ".", lines);
   }
 
   void reset() {
@@ -183,6 +189,19 @@ void Operation::set(const Value& value) {
   replacement_ = function == original_ ? nullptr : function;
 }
 
+std::string Operation::describe() const {
+  const auto nameOf = [](const Parameter& parameter) {
+    return parameter.type().name() + (parameter.passing == Passing::pointer ? "?" : "");
+  };
+  const Signature& signature = scriptSignature();
+  std::string text = "(";
+  for (const Parameter& parameter : signature.parameters) {
+    text += (text.size() > 1 ? ", " : "") + nameOf(parameter);
+  }
+  text += ")";
+  return signature.result.type ? text + " -> " + nameOf(signature.result) : text;
+}
+
 void Operation::reset() {
   replacement_ = nullptr;
   results_.clear();
@@ -206,6 +225,11 @@ void Variable::set(const Value& value) {
   type_().assign(find_(), value, reading);
 }
 
+std::string Variable::describe() const {
+  // A value that is made anew is known only once it is made.
+  return ": " + (type_ ? type_().name() : std::string("value"));
+}
+
 Value findGameOperation(std::uintptr_t function) {
   const auto found = operationsByFunction().find(function);
   return found == operationsByFunction().end() ? Value() : found->second->get();
@@ -213,6 +237,13 @@ Value findGameOperation(std::uintptr_t function) {
 
 TablePtr gameGlobals() {
   return registry();
+}
+
+std::vector<std::string> listGameGlobals() {
+  std::vector<std::string> lines;
+  registry()->list("", lines);
+  std::sort(lines.begin(), lines.end());
+  return lines;
 }
 
 bool isGameGlobal(std::string_view name) {
