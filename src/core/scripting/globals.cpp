@@ -173,7 +173,10 @@ std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
   }
   // The work must be done once: not lost with the script, and not repeated.
   try {
-    if (originalResults) return keep(resultFromValues(signature_.result, *originalResults));
+    if (originalResults) {
+      Place::Pin answer = resultFromValues(scriptSignature().result, *originalResults);
+      return keep(form_ ? form_->toGameAnswer(std::move(answer)) : std::move(answer));
+    }
   } catch (const ScriptError&) {
     // The result was a reference that only lasted for the script's call; it has to be found again.
   }

@@ -37,6 +37,8 @@ class ScriptForm {
   /// Calls a script that replaces the operation for a caller in C++, whose arguments these are: the
   /// script is given them in the form's shape.
   virtual Place::Pin callReplacement(const Function& script, Arguments arguments) const = 0;
+  /// The form's answer as the C++ function gives it.
+  virtual Place::Pin toGameAnswer(Place::Pin answer) const = 0;
 };
 
 /// Makes `form` the script side of the operation of the C++ function at this address, whether that

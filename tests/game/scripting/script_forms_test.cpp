@@ -97,5 +97,30 @@ TEST_F(ScriptForms, TheMatchIsPreparedFromAGameOfTheSchedule) {
   EXPECT_THAT(takeErrors(), testing::SizeIs(1));
 }
 
+TEST_F(ScriptForms, LookupsAnswerWhatModsAreToldForWhatIsNotThere) {
+  stageCampaign();
+  expectCalls({
+      {"rkLog(getCompetitionName(1), getCompetitionName(4))", "Tournament Full Season"},
+      {"rkLog(getCompetitionName(0), getCompetitionName(7), getLevelName(7))", "[nil] [nil] [nil]"},
+      {"rkLog(TCardDraw.randomCard(function() return false end))", "0"},
+      {"rkLog(TCardDraw.randomCard(function(card) return card.cardID == 'dunk' end).cardID)",
+       "dunk"},
+  });
+}
+
+TEST_F(ScriptForms, AReplacedRandomPickMayFindNothing) {
+  Participant& player = startMatchWith({"heroBall", "heroBall"});
+  const auto countInHand = [&](std::string_view id) {
+    return std::ranges::count(player.hand, id, [](const CardPtr& card) { return card->cardID; });
+  };
+  for (const std::string_view answer : {"0", "Cards.turnover"}) {
+    console(fmt::format("EXEC:TCardDraw.randomCard = function(filter) return {} end", answer));
+    playCard(*player.hand.front(), Controls::keyboard);
+  }
+  EXPECT_EQ(countInHand("heroBall"), 0);
+  EXPECT_EQ(countInHand("turnover"), 1);
+  EXPECT_EQ(player.hand.size(), 1);
+}
+
 }  // namespace
 }  // namespace marrowick
