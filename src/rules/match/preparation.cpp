@@ -22,10 +22,11 @@ void setShortSeasonCPU(Participant& enemy, const Game& game) {
   const MatchSetup& setup = game.setup;
   const bool isBeginner = setup.competitionIndex == MatchSetup::tournament && setup.levelIndex == 1;
   const int stamina = isBeginner ? beginnersFirstStamina : firstStamina;
-  const RampValue draw = increaseDuringSeason(firstDrawCount, setup.draw, &game);
+  const RampValue draw = increaseDuringSeason(firstDrawCount, setup.draw, setup.currentFixture);
   enemy.drawCount = draw.value;
-  enemy.energyMax =
-      draw.capped ? increaseDuringSeason(stamina, setup.stamina, &game).value : stamina;
+  enemy.energyMax = draw.capped
+                        ? increaseDuringSeason(stamina, setup.stamina, setup.currentFixture).value
+                        : stamina;
 }
 
 CardPtr cloneForMatch(Card& deckCard, const Team& team) {
@@ -56,7 +57,7 @@ void prepareBattle(Game& game, Team& home, Team& away) {
 
   const bool isAgainstComputer = top.selected == TeamControl::computer;
   if (isAgainstComputer && game.setup.competitionIndex == MatchSetup::fullSeason) {
-    setFullSeasonCPU(*game.enemy, &game);
+    setFullSeasonCPU(*game.enemy, game.setup);
   } else if (isAgainstComputer) {
     setShortSeasonCPU(*game.enemy, game);
   }
@@ -97,16 +98,15 @@ void setupDrawPile(Participant& participant, Team& seasonTeam) {
   }
 }
 
-RampValue increaseDuringSeason(int startValue, int endValue, const Game* game) {
-  MODDABLE(increaseDuringSeason, startValue, endValue, game);
-  const int value = startValue - 1 + gameOrCurrent(game).setup.currentFixture;
+RampValue increaseDuringSeason(int startValue, int endValue, int currentFixture) {
+  MODDABLE(increaseDuringSeason, startValue, endValue, currentFixture);
+  const int value = startValue - 1 + currentFixture;
   return {std::min(value, endValue), value > endValue};
 }
 
-void setFullSeasonCPU(Participant& enemy, const Game* game) {
-  MODDABLE(setFullSeasonCPU, enemy, game);
+void setFullSeasonCPU(Participant& enemy, const MatchSetup& setup) {
+  MODDABLE(setFullSeasonCPU, enemy, setup);
   constexpr int staminaAboveFixture = 3;
-  const MatchSetup& setup = gameOrCurrent(game).setup;
   const int fixture = setup.currentFixture;
   const int draw = fixture == 1 ? firstDrawCount : std::max(firstDrawCount + 1, fixture);
   enemy.drawCount = std::min(draw, setup.draw);

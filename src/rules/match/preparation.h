@@ -30,10 +30,10 @@ struct RampValue {
 };
 
 /// `startValue` in the first fixture and one more in each after it, up to `endValue`.
-RampValue increaseDuringSeason(int startValue, int endValue, const Game* game = nullptr);
+RampValue increaseDuringSeason(int startValue, int endValue, int currentFixture);
 
 /// The computer's draw count and stamina in a full season.
-void setFullSeasonCPU(Participant& enemy, const Game* game = nullptr);
+void setFullSeasonCPU(Participant& enemy, const MatchSetup& setup);
 
 void describe(Fields<RampValue>& fields);
 
