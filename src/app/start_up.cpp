@@ -35,6 +35,7 @@ constexpr double consoleOffsetOnSteamDeck = -350;
 
 /// What the game reads or defines before it shows anything.
 void loadData() {
+  loadWebPages();
   loadFonts();
   loadControllerMappings();
   loadControllerSettings();
