@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "engine/storage/text_files.h"
 #include "rules/match/team.h"

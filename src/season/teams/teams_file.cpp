@@ -1,5 +1,7 @@
 #include "season/teams/teams_file.h"
 
+#include <span>
+
 #include <fmt/core.h>
 
 #include "core/installed.h"
@@ -22,8 +24,9 @@ constexpr std::string_view gameFile = "wrenfold/teams.txt";
 constexpr std::string_view userFile = customTeamsFileName;
 constexpr std::string_view userFileBaseName = "custom-teams";
 
-/// Those that have leagues. The others are for custom games, which take any teams there are.
-constexpr auto leagueRegions = std::span(regionCodes).first<7>();
+/// In the order in which they are written. The teams of the last two regions are read but never
+/// written, so a file that the editor wrote has none, and their leagues need none.
+constexpr auto writtenRegions = std::span(regionCodes).first<7>();
 
 bool isBlank(const CsvRows& rows) {
   return std::ranges::all_of(rows,
@@ -68,7 +71,7 @@ std::optional<CsvFile> readUserFile() {
 /// A region that the user's file lacks would have no team to choose from.
 void addMissingRegions(std::vector<TeamPtr>& teams) {
   std::vector<std::string> missing;
-  for (const std::string_view region : leagueRegions) {
+  for (const std::string_view region : writtenRegions) {
     const auto isOfRegion = [&](const TeamPtr& team) { return team->region == region; };
     if (std::ranges::none_of(teams, isOfRegion)) missing.emplace_back(region);
   }
@@ -132,7 +135,7 @@ bool saveTeams() {
   MODDABLE(saveTeams);
   rkLog("Saving", userFile);
   std::string text = "-- Check teams.txt from the game directory for details.\n";
-  for (const std::string_view region : regionCodes) {
+  for (const std::string_view region : writtenRegions) {
     const TeamCount count = getTeamCount(region);
     Index place;
     for (const TeamPtr& team : allTeams()) {
