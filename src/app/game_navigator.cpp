@@ -37,7 +37,7 @@ void GameNavigator::openWorldScreen(bool isTeamEditor, bool isKeyboard) {
 }
 
 void GameNavigator::openTrophyRoom(bool isKeyboard) {
-  createRoomScreen(isKeyboard, false);
+  createRoomScreen(isKeyboard, RoomVisit::fromMenu);
 }
 
 void GameNavigator::resumeCampaign() {

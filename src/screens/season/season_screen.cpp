@@ -162,7 +162,7 @@ std::vector<Index> simulateAllGames(bool roundDone, bool isKeyboard) {
     engine().periodOverMusic = music::victory;
     createVictoryScreen(*season().competition.results.back(), isKeyboard);
   } else if (progress.ending == Ending::defeat) {
-    showDefeatScreenDelayed(true, isKeyboard);
+    showDefeatScreenDelayed(Defeat::final, isKeyboard);
   }
   return progress.activeHumans;
 }
