@@ -99,7 +99,7 @@ void testDefeatScreen() {
   MODDABLE(testDefeatScreen);
   for (const Index team : {0, 1}) season().team(team).name = "京都";
   stageResult(103, 104);
-  showDefeatScreenDelayed(true, true);
+  showDefeatScreenDelayed(Defeat::final, true);
 }
 
 void testCardUnlock(int level) {

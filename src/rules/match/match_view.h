@@ -24,6 +24,14 @@ struct CardLayout {
 enum class Showing { queued, atOnce };
 enum class CameraShake { small, upDown };
 enum class CueTrack { effects = 1, crowd = 2 };
+/// What a human has just done, for the locks that cover it: scripts see whether the turn ended.
+enum class ActionKind { play, turnEnd };
+/// Scripts see whether the game is over.
+enum class GameOver { no, yes };
+
+constexpr GameOver gameOverIf(bool isOver) {
+  return isOver ? GameOver::yes : GameOver::no;
+}
 
 class MatchView {
  public:
@@ -124,7 +132,7 @@ class MatchView {
   /// The banner and the rewards. Unless the game is over, it waits for `resumeAfterBreak`.
   virtual void periodEnded(bool /*gameIsOver*/, bool /*isKeyboard*/) {}
   /// All that a human's action set off has been told: input waits until it has been shown.
-  virtual void actionEnded(bool /*isEndOfTurn*/, bool /*gameIsOver*/) {}
+  virtual void actionEnded(ActionKind, GameOver) {}
 
   // Sounds and achievements.
 
@@ -142,5 +150,7 @@ MatchView& matchView();
 
 void describe(Fields<CardLayout>& fields);
 void describe(Enumerators<CueTrack>& tracks);
+void describe(Enumerators<ActionKind>& kinds);
+void describe(Enumerators<GameOver>& states);
 
 }  // namespace marrowick
