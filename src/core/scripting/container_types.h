@@ -110,8 +110,11 @@ class ScalarType final : public ScriptType {
   using ToValue = Value (*)(const void* object);
   using FromValue = void (*)(void* object, const Value& value);
 
-  ScalarType(Lifetime lifetime, ToValue toValue, FromValue fromValue)
-      : ScriptType(lifetime), toValue_(toValue), fromValue_(fromValue) {}
+  /// `isFlag`: scripts pass and get a boolean, whatever the type is in C++.
+  ScalarType(Lifetime lifetime, ToValue toValue, FromValue fromValue, bool isFlag = false)
+      : ScriptType(lifetime), toValue_(toValue), fromValue_(fromValue), isFlag_(isFlag) {}
+
+  std::string name() const override { return isFlag_ ? "boolean" : ScriptType::name(); }
 
   Value view(const Place& place) const override { return toValue_(place.read().get()); }
   void assign(void* object, const Value& value, Reading&) const override {
@@ -121,6 +124,7 @@ class ScalarType final : public ScriptType {
  private:
   ToValue toValue_;
   FromValue fromValue_;
+  bool isFlag_;
 };
 
 /// `Values`: all the remaining arguments, or any number of results.

@@ -24,9 +24,19 @@ T& as(const void* object) {
 }
 
 template <class T>
+bool isFlag() {
+  if constexpr (requires(Enumerators<T> & names) { describe(names); }) {
+    return Enumerators<T>::names().asFlag;
+  } else {
+    return false;
+  }
+}
+
+template <class T>
 ScalarType makeScalarType() {
   return {Lifetime::of<T>(), [](const void* object) { return Convert<T>::to(as<T>(object)); },
-          [](void* object, const Value& value) { as<T>(object) = Convert<T>::from(value); }};
+          [](void* object, const Value& value) { as<T>(object) = Convert<T>::from(value); },
+          isFlag<T>()};
 }
 
 template <class List>
