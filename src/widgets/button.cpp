@@ -49,6 +49,11 @@ Rectangle titleArea(Size size, const Button& btn) {
           size.w - padding.left - padding.right, size.h - padding.top - padding.bottom};
 }
 
+/// On one line, with a pixel to spare so that laying it out in that width keeps it on one.
+double titleWidth(const Button& btn) {
+  return rkGetTextSize(btn.labelFont, btn.labelText, {}).w + 1;
+}
+
 /// To the right of a button that lies well in the left half, and to the left of any other.
 void showButtonTooltip(ActorId button, Size size, const ButtonTooltip& tooltip) {
   const Point centre = getCumulativePosition(button);
@@ -121,9 +126,15 @@ ButtonActors createButton(ActorId parent, Rectangle rect, const Image& img, cons
 
 void setButtonTitle(const ButtonActors& button, const Button& btn) {
   const Rectangle area = titleArea(button.size, btn);
-  rkSetText(
-      button.title, btn.labelFont, btn.labelText,
-      {.wrapWidth = area.w, .align = btn.labelAlign, .shadow = btn.shadow, .maxHeight = area.h});
+  // A title keeps to one line. One that is too wide for its button is made smaller instead, and is
+  // laid out as if the button were as much larger.
+  const double scale = area.w > 0 ? std::min(1.0, area.w / titleWidth(btn)) : 1;
+  rkSetText(button.title, btn.labelFont, btn.labelText,
+            {.wrapWidth = area.w / scale,
+             .align = btn.labelAlign,
+             .shadow = btn.shadow,
+             .maxHeight = area.h / scale});
+  rkSetScale(button.title, scale);
   rkSetPosition(button.title, area.position());
 }
 
@@ -167,7 +178,7 @@ ButtonActors createGearButton(ActorId parent, Point at) {
 
 ButtonActors createBackButton(ActorId parent, EventHandler onClick, std::string_view skin) {
   constexpr double side = 90;
-  return createTextButton(parent, "<", std::move(onClick),
+  return createTextButton(parent, backLabel, std::move(onClick),
                           {.at = {-900, -486},
                            .minWidth = side,
                            .padding = 0,

@@ -126,6 +126,8 @@ ButtonActors createIconButton(ActorId parent, Point at, std::string_view image, 
 /// The gear that opens the settings.
 ButtonActors createGearButton(ActorId parent, Point at);
 
+inline constexpr std::string_view backLabel = "<";
+
 /// The "<" in the top left corner of a screen.
 ButtonActors createBackButton(ActorId parent, EventHandler onClick,
                               std::string_view skin = skins::purple);

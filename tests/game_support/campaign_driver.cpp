@@ -34,7 +34,7 @@ void CampaignDriver::enter(CompetitionKind kind, const std::vector<Index>& human
 }
 
 void CampaignDriver::pickTeamsAndLevel(const std::vector<Index>& humans) {
-  for (const Index team : humans) choose(teamsView().teams.at(team).actorID, controls);
+  for (const Index team : humans) choose(teamsView().teams.at(team)->actorID, controls);
   pressButton("Play");
   choose(levelView().levels.at(0).actorID, controls);
 }

@@ -185,6 +185,7 @@ bool onClickLeftFixtureTeam(const PointerEvent& click) {
 
 void onMouseInFixtureTeam(const PointerEvent& hover) {
   MODDABLE(onMouseInFixtureTeam, hover);
+  builtSeasonView("onMouseInFixtureTeam");
   followFocus(hover, rkGetPosition(rkGetParent(hover.actor)).y, focusWindow);
 }
 

@@ -59,6 +59,7 @@ void createFixtureIfNeeded() {
   SeasonView& view = seasonView();
   const Index fixture = view.visibleFixture;
   if (fixture >= season().fixtures.size() || view.fixturePanels.contains(fixture)) return;
+  builtSeasonView("createFixtureIfNeeded");
   SeasonTab& tab = seasonTab(TabMark::matches);
   createFixtureNavigationOnce(tab);
   view.fixturePanels[fixture] = createFixturePanel(tab.contentID, fixture);

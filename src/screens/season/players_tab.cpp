@@ -175,6 +175,7 @@ void onButtonSortStats(const PointerEvent& click) {
 
 void onMouseInStatsPlayer(const PointerEvent& hover) {
   MODDABLE(onMouseInStatsPlayer, hover);
+  builtSeasonView("onMouseInStatsPlayer");
   followFocus(hover, rkGetPosition(hover.actor).y, {.top = 90, .bottom = 660});
 }
 

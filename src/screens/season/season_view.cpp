@@ -1,5 +1,7 @@
 #include "screens/season/season_view.h"
 
+#include <fmt/core.h>
+
 #include "core/scripting/moddable.h"
 #include "engine/engine.h"
 
@@ -7,6 +9,14 @@ namespace marrowick {
 
 SeasonView& seasonView() {
   return engine().screens.view<SeasonView>(ScreenId::season);
+}
+
+SeasonView& builtSeasonView(std::string_view operation) {
+  SeasonView& view = seasonView();
+  if (view.tabs.empty()) {
+    throw ScriptError(fmt::format("{}: the season screen has not been built", operation));
+  }
+  return view;
 }
 
 FoundTab getSeasonScreenTab(TabMark mark) {
@@ -18,7 +28,11 @@ FoundTab getSeasonScreenTab(TabMark mark) {
 }
 
 SeasonTab& seasonTab(TabMark mark) {
-  return *seasonView().tabs.at(getSeasonScreenTab(mark).index.value());
+  const FoundTab found = getSeasonScreenTab(mark);
+  // A script may have taken the tab away.
+  if (!found.tab)
+    throw ScriptError(fmt::format("the season screen has no tab {}", toValue(mark).toString()));
+  return *found.tab;
 }
 
 double scrollBottomFor(double contentHeight) {

@@ -65,6 +65,8 @@ struct SeasonView : ScreenView {
 };
 
 SeasonView& seasonView();
+/// The same, for an operation that a script may call before the screen has been built.
+SeasonView& builtSeasonView(std::string_view operation);
 
 struct FoundTab {
   std::optional<Index> index;

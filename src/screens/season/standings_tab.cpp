@@ -133,6 +133,7 @@ bool onClickLeftStandingsTeam(const PointerEvent& click) {
 
 void onMouseInStandingsTeam(const PointerEvent& hover) {
   MODDABLE(onMouseInStandingsTeam, hover);
+  builtSeasonView("onMouseInStandingsTeam");
   followFocus(hover, rkGetPosition(hover.actor).y, {.top = 40, .bottom = 660});
 }
 

@@ -1,5 +1,7 @@
 #include "screens/season/tabs.h"
 
+#include <fmt/core.h>
+
 #include "core/scripting/moddable.h"
 #include "engine/input/links.h"
 #include "engine/input/pointer.h"
@@ -54,7 +56,11 @@ void bringTabToFront(const SeasonView& view, const SeasonTab& chosen) {
 
 void showTab(SeasonView& view, bool anim, Index tabIndex) {
   MODDABLE(showTab, view, anim, tabIndex);
-  const SeasonTab& chosen = *view.tabs.at(tabIndex);
+  if (tabIndex >= view.tabs.size()) {
+    throw ScriptError(fmt::format("showTab: there is no tab {}, for the season screen has {}",
+                                  tabIndex.ordinal(), view.tabs.size()));
+  }
+  const SeasonTab& chosen = *view.tabs[tabIndex];
   clearTooltips();
   scrollToTop(view.panel);
   linkTabsTo(view, chosen);
@@ -103,7 +109,8 @@ ActorId addKeyHint(ActorId parent, KeyAction key, Point edge, Align side) {
 
 void onMouseWheelSeasonScreen(const PointerEvent& wheel) {
   MODDABLE(onMouseWheelSeasonScreen, wheel);
-  scrollByWheel(wheel, seasonView().shownTab().scrollBottom, seasonView().panel);
+  const SeasonView& view = builtSeasonView("onMouseWheelSeasonScreen");
+  scrollByWheel(wheel, view.shownTab().scrollBottom, view.panel);
 }
 
 void followFocus(const PointerEvent& hover, double y, ScrollWindow window) {

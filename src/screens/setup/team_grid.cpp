@@ -4,6 +4,7 @@
 #include "engine/input/links.h"
 #include "engine/scene/actors.h"
 #include "widgets/button.h"
+#include "widgets/glow.h"
 #include "widgets/label.h"
 #include "widgets/palette.h"
 #include "widgets/picture.h"
@@ -18,6 +19,10 @@ constexpr double nameInset = 20;
 constexpr double iconRoom = 84;
 constexpr Color outColor{0, 15, 25};
 
+/// A focused box has grown by `hoverScale`. Its glow pulses out from exactly that edge, so that the
+/// highlight is the box itself with a thin pulsing rim.
+constexpr double glowPadding = -pulseAround(0).low.x * whiteSquareSide / hoverScale;
+
 }  // namespace
 
 Rectangle placeOfTeam(Index index) {
@@ -27,8 +32,8 @@ Rectangle placeOfTeam(Index index) {
           boxSize.w, boxSize.h};
 }
 
-TeamChoice createTeamChoice(ActorId grid, Index index, const TeamPtr& team,
-                            const ActorHandlers& handlers) {
+TeamChoicePtr createTeamChoice(ActorId grid, Index index, const Team& team,
+                               const ActorHandlers& handlers) {
   const Rectangle place = placeOfTeam(index);
   const ActorId shade =
       createBox(grid, centredOn(place.position() + shadeOffset, boxSize), black.withAlpha(160));
@@ -36,48 +41,49 @@ TeamChoice createTeamChoice(ActorId grid, Index index, const TeamPtr& team,
                                            {.onClick = handlers.onClickLeft,
                                             .onClickRight = handlers.onClickRight,
                                             .mouseInEvent = handlers.onMouseIn,
-                                            .glowNP = std::string(whiteSquare)});
+                                            .glowNP = std::string(whiteSquare),
+                                            .glowPadding = glowPadding});
   const Point iconAt{(boxSize.w - iconRoom) / 2, 0};
-  const TeamChoice choice{.team = team,
-                          .actorID = button.id,
-                          .back = button.back,
-                          .shade = shade,
-                          .labelID = createLayer(button.id, "team name"),
-                          .human = createPicture(button.id, "ui/hr", {.at = iconAt}),
-                          .cpu = createPicture(button.id, "ui/cpu", {.at = iconAt})};
-  showTeamChoice(choice);
+  auto choice = std::make_shared<TeamChoice>();
+  static_cast<Team&>(*choice) = team;
+  choice->actorID = button.id;
+  choice->back = button.back;
+  choice->shade = shade;
+  choice->labelID = createLayer(button.id, "team name");
+  choice->human = createPicture(button.id, "ui/hr", {.at = iconAt});
+  choice->cpu = createPicture(button.id, "ui/cpu", {.at = iconAt});
+  showTeamChoice(*choice);
   return choice;
 }
 
 void showTeamChoice(const TeamChoice& choice) {
-  const TeamControl control = choice.team->selected;
+  const TeamControl control = choice.selected;
   rkSetColor(choice.back, control == TeamControl::none ? outColor : palette::blue);
   rkSetVisible(choice.shade, control != TeamControl::none);
   rkSetVisible(choice.human, control == TeamControl::human);
   rkSetVisible(choice.cpu, control == TeamControl::computer);
-  setLabel(choice.labelID, choice.team->name,
+  setLabel(choice.labelID, choice.name,
            {.at = {nameInset - boxSize.w / 2, 0},
             .anchor = VerticalAlign::middle,
             .maxWidth = boxSize.w - nameInset - iconRoom});
 }
 
-void linkTeamGrid(std::span<const TeamChoice> choices, ActorId above, ActorId below) {
+void linkTeamGrid(std::span<const TeamChoicePtr> choices, ActorId above, ActorId below) {
   std::vector<std::vector<ActorId>> rows{{above}};
   for (std::size_t index = 0; index < choices.size(); ++index) {
     if (index % teamsPerRow == 0) rows.emplace_back();
-    rows.back().push_back(choices[index].actorID);
+    rows.back().push_back(choices[index]->actorID);
   }
   for (std::size_t row = 1; row < rows.size(); ++row) {
     linkLeftToRight(rows[row]);
     linkRowsAlignedLeft(rows[row - 1], rows[row]);
   }
   for (const ActorId box : rows.back()) linkTopToBottom({box, below});
-  if (!choices.empty()) linkLeftToRight({above, choices.front().actorID});
+  if (!choices.empty()) linkLeftToRight({above, choices.front()->actorID});
 }
 
 void describe(Fields<TeamChoice>& fields) {
-  fields.add("team", &TeamChoice::team);
-  fields.add("actorID", &TeamChoice::actorID);
+  fields.inherit<Team>();
   fields.add("back", &TeamChoice::back);
   fields.add("shade", &TeamChoice::shade);
   fields.add("labelID", &TeamChoice::labelID);

@@ -14,9 +14,8 @@ inline constexpr std::size_t teamsPerRow = 3;
 /// The grid's layer lies here when it is scrolled to the top.
 inline constexpr double teamGridTop = -440;
 
-struct TeamChoice {
-  TeamPtr team = std::make_shared<Team>();
-  ActorId actorID;
+/// A copy of one of the region's teams, with the actors of its box. `actorID` is the box itself.
+struct TeamChoice : Team {
   ActorId back;
   ActorId shade;
   ActorId labelID;
@@ -24,17 +23,19 @@ struct TeamChoice {
   ActorId cpu;
 };
 
+using TeamChoicePtr = std::shared_ptr<TeamChoice>;
+
 /// Within the grid's layer. The position is the centre.
 Rectangle placeOfTeam(Index index);
 
-TeamChoice createTeamChoice(ActorId grid, Index index, const TeamPtr& team,
-                            const ActorHandlers& handlers);
+TeamChoicePtr createTeamChoice(ActorId grid, Index index, const Team& team,
+                               const ActorHandlers& handlers);
 
 /// Redraws the box for its team's name and `selected`.
 void showTeamChoice(const TeamChoice& choice);
 
 /// The focus leaves the grid upwards to `above`, and downwards to `below`.
-void linkTeamGrid(std::span<const TeamChoice> choices, ActorId above, ActorId below);
+void linkTeamGrid(std::span<const TeamChoicePtr> choices, ActorId above, ActorId below);
 
 void describe(Fields<TeamChoice>& fields);
 

@@ -67,23 +67,47 @@ void createGrid(TeamsView& view, const TeamList& teams) {
   view.teams.clear();
   view.maxY = teamGridTop;
   for (Index index; index < teams.size(); ++index) {
-    view.teams.push_back(createTeamChoice(view.panel, index, teams[index], handlers));
+    view.teams.push_back(createTeamChoice(view.panel, index, *teams[index], handlers));
     view.maxY = teamGridTop + placeOfTeam(index).y + placeOfTeam(index).h / 2;
   }
 }
 
-const TeamChoice* findChoice(ActorId actor) {
-  const std::vector<TeamChoice>& teams = teamsView().teams;
+/// Null when no box of the grid is `actor`.
+TeamChoicePtr findChoice(ActorId actor) {
+  const std::vector<TeamChoicePtr>& teams = teamsView().teams;
   const auto found = std::ranges::find(teams, actor, &TeamChoice::actorID);
-  return found == teams.end() ? nullptr : &*found;
+  return found == teams.end() ? nullptr : *found;
+}
+
+int countTeams(const TeamsView& view, TeamControl control) {
+  return static_cast<int>(std::ranges::count(view.teams, control, &TeamChoice::selected));
 }
 
 void recount(const TeamsView& view) {
-  const auto count = [&](TeamControl control) {
-    return std::ranges::count(view.teams, control,
-                              [](const TeamChoice& choice) { return choice.team->selected; });
-  };
-  updateTeamSelectionIcons(view, count(TeamControl::computer), count(TeamControl::human));
+  updateTeamSelectionIcons(view, countTeams(view, TeamControl::computer),
+                           countTeams(view, TeamControl::human));
+}
+
+/// Why the grid's choice cannot start the campaign. "Play" only shows for a sound one, but a
+/// script may press it anyway, or have built the grid with limits of its own.
+std::optional<std::string> findSelectionFault(const TeamsView& view) {
+  const int humans = countTeams(view, TeamControl::human);
+  const int total = humans + countTeams(view, TeamControl::computer);
+  const TeamLimits limits = view.limits;
+  if (total < limits.min || total > limits.max) {
+    const std::string allowed = limits.min == limits.max
+                                    ? std::to_string(limits.min)
+                                    : fmt::format("{} to {}", limits.min, limits.max);
+    return fmt::format("{} teams take part, and the competition takes {}", total, allowed);
+  }
+  if (!limits.allow(total)) {
+    return fmt::format("{} teams take part, and more than 3 must be an even number", total);
+  }
+  if (const int spots = season().competition.playoffSpots(); total < spots) {
+    return fmt::format("{} teams take part, and the playoffs alone take {}", total, spots);
+  }
+  if (humans == 0) return "no team that takes part is played by a human";
+  return std::nullopt;
 }
 
 /// The wheel stops where the grid's end has risen just above the footer.
@@ -110,7 +134,7 @@ void addTeamNamed(const std::string& typed) {
   allTeams().push_back(array2team({region, std::to_string(lowestRank), cleanTeamName(typed)}));
   createTeamSelectionScreen(region, {});
   showTeamSelectionScreen(Entrance::inPlace, true);
-  textInput().inputFocusPrevious = teamsView().teams.back().actorID;
+  textInput().inputFocusPrevious = teamsView().teams.back()->actorID;
   scrollTo(teamsView().teams.size() - 1);
 }
 
@@ -139,19 +163,18 @@ void showTeamSelectionScreen(Entrance entrance, bool isKeyboard) {
   const TeamsView& view = teamsView();
   const Point from = entrance == Entrance::slidingIn ? offscreen::below : Point();
   slideIn(view.actorID, from, {0.3, Interpolation::easeOutBack});
-  if (!view.teams.empty()) setInputFocus(view.teams.front().actorID, isKeyboard);
+  if (!view.teams.empty()) setInputFocus(view.teams.front()->actorID, isKeyboard);
   keyboard().keyDown = KeyHandler::ofScrollableScreen(onKeyDownTeamSelection);
 }
 
 void showTeamDeckOnTeamSelectionScreen(ActorId actor) {
   MODDABLE(showTeamDeckOnTeamSelectionScreen, actor);
-  const TeamChoice* found = findChoice(actor);
-  if (!found) return;
-  const TeamChoice choice = *found;
-  if (choice.team->deck.empty()) createDeck(*choice.team);
-  teamEditor() = {.editingTeam = choice.team,
-                  .onRenamed = [choice](const Team&) { showTeamChoice(choice); }};
-  navigator().showTeamDeck(*choice.team, fromTheRight, true);
+  const TeamChoicePtr choice = findChoice(actor);
+  if (!choice) return;
+  if (choice->deck.empty()) createDeck(*choice);
+  teamEditor() = {.editingTeam = choice,
+                  .onRenamed = [choice](const Team&) { showTeamChoice(*choice); }};
+  navigator().showTeamDeck(*choice, fromTheRight, true);
 }
 
 void addNewTeam(bool isKeyboard) {
@@ -163,9 +186,9 @@ void addNewTeam(bool isKeyboard) {
 
 void onButtonSelectTeam(const PointerEvent& click) {
   MODDABLE(onButtonSelectTeam, click);
-  if (const TeamChoice* choice = findChoice(click.actor)) {
+  if (const TeamChoicePtr choice = findChoice(click.actor)) {
     constexpr int controls = static_cast<int>(TeamControl::human) + 1;
-    Team& team = *choice->team;
+    Team& team = *choice;
     const int next = (static_cast<int>(team.selected) + 1) % controls;
     team.selected = static_cast<TeamControl>(next);
     rkLog(fmt::format("Team #{} {} selected = {}", team.originalFileIndex.value_or(0).ordinal(),
@@ -178,11 +201,12 @@ void onButtonSelectTeam(const PointerEvent& click) {
 void onButtonSelectedTeams(const PointerEvent& click) {
   MODDABLE(onButtonSelectedTeams, click);
   if (engine().isTeamEditor) return addNewTeam(click.isKeyboard);
+  if (const std::optional<std::string> fault = findSelectionFault(teamsView())) {
+    throw ScriptError("onButtonSelectedTeams: " + *fault);
+  }
   showLoadingMessage();
   hideScreenOnceCovered(teamsView().actorID);
-  TeamList candidates;
-  for (const TeamChoice& choice : teamsView().teams) candidates.push_back(choice.team);
-  startCampaign(candidates);
+  startCampaign({teamsView().teams.begin(), teamsView().teams.end()});
   createLevelScreen();
   showLevelScreen(click.isKeyboard);
 }
@@ -200,9 +224,10 @@ void onMouseInTeamScreenOption(const PointerEvent& hover) {
   MODDABLE(onMouseInTeamScreenOption, hover);
   constexpr std::size_t fewestToScroll = 22;
   onMouseInButtonScale(hover);
-  const std::vector<TeamChoice>& teams = teamsView().teams;
-  const TeamChoice* choice = findChoice(hover.actor);
-  if (choice && hover.other && teams.size() >= fewestToScroll) scrollTo(choice - teams.data());
+  const std::vector<TeamChoicePtr>& teams = teamsView().teams;
+  if (!hover.other || teams.size() < fewestToScroll) return;
+  const auto choice = std::ranges::find(teams, hover.actor, &TeamChoice::actorID);
+  if (choice != teams.end()) scrollTo(choice - teams.begin());
 }
 
 void onMouseWheelTeamSelectionScreen(const PointerEvent& wheel) {

@@ -10,7 +10,7 @@ namespace marrowick {
 
 struct TeamsView : ScreenView {
   TeamLimits limits;  ///< Both 0 in the team editor.
-  std::vector<TeamChoice> teams;
+  std::vector<TeamChoicePtr> teams;
   ActorId panel;    ///< The grid's layer, which scrolls.
   double maxY = 0;  ///< Where the grid ends on the screen, before any scrolling.
 

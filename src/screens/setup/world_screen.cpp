@@ -54,19 +54,32 @@ constexpr MapButton mapButtons[] = {
     {{0, 460, 380, 90}, latinAmerica, oceania, national, nowhere, skins::red},
 };
 
+RegionButton createRegionButton(ActorId zoom, const Region& region, const MapButton& button) {
+  const ButtonActors made = createTextButton(zoom, region.name, onButtonSelectedRegion,
+                                             {.at = button.rect.position(),
+                                              .minWidth = button.rect.w,
+                                              .height = button.rect.h,
+                                              .skin = button.skin});
+  return {.region = region,
+          .rect = centredOn(button.rect.position(), made.size),
+          .np = std::string(button.skin),
+          .actorID = made.id};
+}
+
 void createButtons(WorldView& view) {
   std::array<ActorId, nowhere + 1> actors;
-  actors[back] = createBackButton(view.zoom, cancelWorldScreen).id;
+  const ButtonActors backButton = createBackButton(view.zoom, onButtonSelectedRegion);
+  actors[back] = backButton.id;
+  view.buttons.push_back({.rect = centredOn(rkGetPosition(backButton.holder), backButton.size),
+                          .np = std::string(skins::purple),
+                          .actorID = backButton.id});
   const std::vector<Region> regions = getRegions();
   for (int spot = northAmerica; spot <= custom; ++spot) {
-    const MapButton& button = mapButtons[spot];
-    actors[spot] = createTextButton(view.zoom, regions.at(spot).name, onButtonSelectedRegion,
-                                    {.at = button.rect.position(),
-                                     .minWidth = button.rect.w,
-                                     .height = button.rect.h,
-                                     .skin = button.skin})
-                       .id;
-    view.buttons.push_back({regions.at(spot), actors[spot]});
+    view.buttons.push_back(createRegionButton(view.zoom, regions.at(spot), mapButtons[spot]));
+    actors[spot] = view.buttons.back().actorID;
+  }
+  for (std::size_t place = 0; place < view.buttons.size(); ++place) {
+    view.buttons[place].n = static_cast<int>(place) + 1;
   }
 
   links()[actors[back]] = {.down = actors[northAmerica], .right = actors[northAmerica]};
@@ -132,7 +145,8 @@ void onButtonSelectedRegion(const PointerEvent& click) {
   const WorldView& view = worldView();
   const auto button = std::ranges::find(view.buttons, click.actor, &RegionButton::actorID);
   if (button == view.buttons.end()) return;
-  const Region region = button->region;
+  if (!button->region) return cancelWorldScreen();
+  const Region region = *button->region;
   chooseRegion(region);
   hideScreenOnceCovered(view.actorID);
 
@@ -151,8 +165,15 @@ void onKeyDownWorldMap(KeyAction action) {
 }
 
 void describe(Fields<RegionButton>& fields) {
-  fields.addComputed("reg", [](const RegionButton& button) { return button.region.id; });
-  fields.addComputed("label", [](const RegionButton& button) { return button.region.name; });
+  fields.add("n", &RegionButton::n);
+  fields.addComputed("reg", [](const RegionButton& button) {
+    return button.region ? std::optional(button.region->id) : std::nullopt;
+  });
+  fields.addComputed("label", [](const RegionButton& button) {
+    return button.region ? button.region->name : std::string(backLabel);
+  });
+  fields.add("rect", &RegionButton::rect);
+  fields.add("np", &RegionButton::np);
   fields.add("actorID", &RegionButton::actorID);
 }
 

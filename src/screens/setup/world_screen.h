@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 #include "engine/input/event_handlers.h"
 #include "engine/input/key_action.h"
 #include "engine/screens.h"
@@ -10,14 +12,18 @@
 
 namespace marrowick {
 
+/// One of the map's buttons, "<" among them.
 struct RegionButton {
-  Region region;
+  int n = 0;                     ///< Its place in the list, from 1.
+  std::optional<Region> region;  ///< None for "<".
+  Rectangle rect;                ///< The centre, and the size that the label has made it.
+  std::string np;
   ActorId actorID;
 };
 
 struct WorldView : ScreenView {
-  ActorId zoom;  ///< Holds everything.
-  std::vector<RegionButton> buttons;
+  ActorId zoom;                       ///< Holds everything.
+  std::vector<RegionButton> buttons;  ///< "<" first.
   ActorId buttonNA;
   ActorId buttonCustom;
   ActorId previousInputFocus;  ///< The menu's entry that led here.

@@ -1,6 +1,6 @@
 #include "screens/viewer/team_editor.h"
 
-#include <stdexcept>
+#include <fmt/core.h>
 
 #include "core/lists.h"
 #include "core/log.h"
@@ -18,13 +18,20 @@
 namespace marrowick {
 namespace {
 
-Team& editingTeam() {
-  if (!teamEditor().editingTeam) throw std::logic_error("no team is being edited");
-  return *teamEditor().editingTeam;
+/// A script may call the editor's operations with no team open, or open one that is not a copy of
+/// the teams file's.
+Team& editingTeam(std::string_view operation) {
+  const Nullable<Team>& team = teamEditor().editingTeam;
+  if (!team) throw ScriptError(fmt::format("{}: no team's deck is open for editing", operation));
+  if (!team->originalFileIndex || *team->originalFileIndex >= allTeams().size()) {
+    throw ScriptError(fmt::format("{}: the team being edited, {}, is not in the list of teams",
+                                  operation, team->name));
+  }
+  return *team;
 }
 
 void copyToTeamsList(const Team& team) {
-  Team& entry = *allTeams().at(team.originalFileIndex.value());
+  Team& entry = *allTeams()[*team.originalFileIndex];
   entry.name = team.name;
   entry.players = team.players;
   entry.cards = team.cards;
@@ -66,7 +73,7 @@ void showChangedDeck(Team& team, Index place) {
 }
 
 void removeLastCard() {
-  Team& team = editingTeam();
+  Team& team = editingTeam("Remove last card");
   if (length(team.deck) <= playerCardsInDeck) return;
   team.deck.pop_back();
   if (const auto id = findCardID(team, team.deck.size()); id != team.cards.end())
@@ -76,7 +83,7 @@ void removeLastCard() {
 
 void renameTeam(const std::string& typed) {
   rkLog("Confirmed text:", typed);
-  Team& team = editingTeam();
+  Team& team = editingTeam("Rename team");
   team.name = cleanTeamName(typed);
   copyToTeamsList(team);
   setLabel(deckView().title, team.name, deckView().titleStyle);
@@ -97,7 +104,7 @@ std::string cancelLabel() {
 DeckButtons getTeamEditorButtons() {
   if (!teamEditor().editingTeam) return {};
   DeckButtons buttons{getAddCardButton(), getTeamRenameButton()};
-  if (length(editingTeam().deck) > playerCardsInDeck) {
+  if (length(teamEditor().editingTeam->deck) > playerCardsInDeck) {
     buttons.insert(buttons.begin(), getRemoveLastCardButton());
   }
   return buttons;
@@ -111,7 +118,7 @@ DeckButton getRemoveLastCardButton() {
 DeckButton getAddCardButton() {
   MODDABLE(getAddCardButton);
   const auto add = [](const PointerEvent& click) {
-    chooseCardFor(editingTeam().deck.size(), tr("To add to deck"), click.isKeyboard);
+    chooseCardFor(editingTeam("Add card").deck.size(), tr("To add to deck"), click.isKeyboard);
   };
   return {tr("Add card", "add a card to deck"), add};
 }
@@ -120,8 +127,8 @@ DeckButton getTeamRenameButton() {
   MODDABLE(getTeamRenameButton);
   const std::string label = tr("Rename team", "imperative. change name of basketball team");
   const auto ask = [label](const PointerEvent& click) {
-    createTextInput(click.isKeyboard, tr("Team name"), editingTeam().name, label, cancelLabel(),
-                    renameTeam, [] { rkLog("Cancelled"); });
+    createTextInput(click.isKeyboard, tr("Team name"), editingTeam("Rename team").name, label,
+                    cancelLabel(), renameTeam, [] { rkLog("Cancelled"); });
   };
   return {label, ask};
 }
@@ -156,9 +163,12 @@ void selectReplacementCard(bool isKeyboard, Index place, std::string_view subtit
 
 void replaceTeamDeckCard(std::string_view cardID) {
   MODDABLE(replaceTeamDeckCard, cardID);
-  Team& team = editingTeam();
+  Team& team = editingTeam("replaceTeamDeckCard");
+  Card* entry = findCardEntry(cardID);
+  if (!entry)
+    throw ScriptError(fmt::format("replaceTeamDeckCard: the catalogue has no card {}", cardID));
   const Index place = std::min<std::size_t>(teamEditor().replacingCardIndex, team.deck.size());
-  const CardPtr card = cloneCard(cardEntry(cardID));
+  const CardPtr card = cloneCard(*entry);
   card->position = positionAtPlace(place);
   if (const auto id = findCardID(team, place); id != team.cards.end()) {
     *id = cardID;
@@ -175,10 +185,16 @@ void replaceTeamDeckCard(std::string_view cardID) {
 
 void setPlayerName(int position, std::string_view oldName, ActorId label) {
   MODDABLE(setPlayerName, position, oldName, label);
+  if (position < 1 || position > playersInTeam) {
+    throw ScriptError(
+        fmt::format("setPlayerName: {} is no player's position, which runs from 1 to {}", position,
+                    playersInTeam));
+  }
+  editingTeam("setPlayerName");
   const auto rename = [position, label](const std::string& typed) {
-    Team& team = editingTeam();
+    Team& team = editingTeam("setPlayerName");
     const std::string name = cleanPlayerName(typed);
-    team.players.at(position - 1) = name;
+    team.players[position - 1] = name;
     copyToTeamsList(team);
     setPlayerBarText(label, position, name);
   };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/input/focus.h"
 #include "engine/scene/actors.h"
@@ -27,8 +29,25 @@ class SetUpScreens : public CampaignDriver {
   }
 
   static ActorId buttonSaying(std::string_view title) { return rkGetParent(findText(title)); }
-  static ActorId teamBox(Index place) { return teamsView().teams.at(place).actorID; }
+  static ActorId teamBox(Index place) { return teamsView().teams.at(place)->actorID; }
   static double gridScrolled() { return rkGetPosition(teamsView().panel).y; }
+
+  /// Over one swing of its pulse, how far the glow of a focused box reaches past the box's edge.
+  std::pair<double, double> glowMargins(const TeamChoice& box) {
+    const ActorId glow = findActor("glow", rkGetParent(box.actorID));
+    double least = 1e9;
+    double most = -1e9;
+    for (int frame = 0; frame < 60; ++frame) {
+      step();
+      const Rectangle drawn = rkGetDrawRect(glow).rectangle;
+      const Rectangle edge = rkGetDrawRect(box.back).rectangle;
+      for (const double margin : {edge.x - drawn.x, edge.y - drawn.y}) {
+        least = std::min(least, margin / engine().scale);
+        most = std::max(most, margin / engine().scale);
+      }
+    }
+    return {least, most};
+  }
 
   void expectSteps(const std::vector<Step>& steps) {
     for (std::size_t step = 0; step < steps.size(); ++step) {
@@ -61,6 +80,18 @@ TEST_F(SetUpScreens, TheMapIsCrossedByArrowsAndLeftByEscape) {
   EXPECT_EQ(inputFocus(), buttonSaying("Play"));
 }
 
+TEST_F(SetUpScreens, ScriptsFindAllNineMapButtonsBackFirst) {
+  settle();
+  pressButton("Play");
+  pressButton("Empty save slot");
+  EXPECT_EQ(console("EXEC:local b = Engine.screens.world.buttons "
+                    "rkLog(#b, b[1].n, b[1].label, b[1].reg, b[1].np, b[2].reg, b[9].n, b[9].reg)"),
+            "9 1 < [nil] btn3d/purple NA 9 AL");
+  console("EXEC:onButtonSelectedRegion(Engine.screens.world.buttons[1].actorID, 0, 0, true)");
+  settle();
+  EXPECT_TRUE(isOnTop(ScreenId::menu));
+}
+
 TEST_F(SetUpScreens, TheTeamEditorsMapHasNoCustomGameAndLeadsBackToItsEntry) {
   settle();
   pressButton("Team Editor");
@@ -74,7 +105,7 @@ TEST_F(SetUpScreens, TheTeamEditorsMapHasNoCustomGameAndLeadsBackToItsEntry) {
   pressButton("Edit teams");
   pressButton("Oceania");
   ASSERT_TRUE(isOnTop(ScreenId::teams));
-  EXPECT_FALSE(rkIsVisible(teamsView().teams.front().cpu));
+  EXPECT_FALSE(rkIsVisible(teamsView().teams.front()->cpu));
   press("ESC");
   EXPECT_TRUE(isOnTop(ScreenId::world));
   EXPECT_EQ(inputFocus(), worldView().buttonNA);
@@ -93,7 +124,7 @@ TEST_F(SetUpScreens, EscapeStepsBackOneScreenAtATime) {
   press("ESC");
   EXPECT_TRUE(isOnTop(ScreenId::teams));
   EXPECT_EQ(inputFocus(), teamBox(0));
-  EXPECT_EQ(teamsView().teams.front().team->selected, TeamControl::human);
+  EXPECT_EQ(teamsView().teams.front()->selected, TeamControl::human);
   press("ESC");
   EXPECT_TRUE(isOnTop(ScreenId::cup));
   EXPECT_EQ(inputFocus(), cupView().mainButton);
@@ -122,7 +153,7 @@ TEST_F(SetUpScreens, ArrowsCrossTheTeamGridAndReturnCyclesATeam) {
   // "Play" is hidden until a human team takes part, and its key does nothing meanwhile.
   pressKeyFor(KeyAction::endTurn);
   EXPECT_TRUE(isOnTop(ScreenId::teams));
-  const Team& team = *teamsView().teams.front().team;
+  const Team& team = *teamsView().teams.front();
   for (const TeamControl next : {TeamControl::human, TeamControl::none, TeamControl::computer}) {
     press("RETURN");
     EXPECT_EQ(team.selected, next);
@@ -134,6 +165,28 @@ TEST_F(SetUpScreens, ArrowsCrossTheTeamGridAndReturnCyclesATeam) {
   press("ESC");
   EXPECT_TRUE(isOnTop(ScreenId::teams));
   EXPECT_EQ(inputFocus(), teamBox(0));
+}
+
+TEST_F(SetUpScreens, TheGridsEntriesAreTeamsThatScriptsCanChange) {
+  openTournamentTeams("Europe");
+  const TeamChoice& first = *teamsView().teams.front();
+  EXPECT_EQ(console("EXEC:local t = Engine.screens.teams.teams[1] "
+                    "rkLog(t.name, t.selected, t.actorID == t.back, t.region, #t.players)"),
+            first.name + " 1 false EU 5");
+  EXPECT_EQ(console("EXEC:rkLog(Engine.screens.teams.teams[1].actorID)"),
+            std::to_string(first.actorID.value));
+  console(
+      "EXEC:local t = Engine.screens.teams.teams[1] t.selected = 2 printTeam(t) "
+      "onButtonSelectTeam(0, 0, 0, false)");
+  EXPECT_EQ(first.selected, TeamControl::human);
+  EXPECT_TRUE(rkIsVisible(teamsView().playButtonHolder));
+}
+
+TEST_F(SetUpScreens, ATeamBoxsFocusGlowIsTheBoxWithAThinRim) {
+  openTournamentTeams("Europe");
+  const auto [least, most] = glowMargins(*teamsView().teams.front());
+  EXPECT_NEAR(least, 0, 0.5);
+  EXPECT_LE(most, 6);
 }
 
 TEST_F(SetUpScreens, TheFocusScrollsOnlyALargeGridAndKeepsTheNextRowsInSight) {
@@ -174,7 +227,7 @@ TEST_F(SetUpScreens, TheGridScrollsByButtonsAndBySwipesWithinItsEnds) {
   EXPECT_FALSE(findActor("btn down"));
   swipe(teamBox(4), {0, -200});
   EXPECT_LT(gridScrolled(), -100);
-  EXPECT_EQ(teamsView().teams.at(4).team->selected, TeamControl::computer);
+  EXPECT_EQ(teamsView().teams.at(4)->selected, TeamControl::computer);
 }
 
 TEST_F(SetUpScreens, LockedLevelsTakeTheFocusButNotTheClick) {

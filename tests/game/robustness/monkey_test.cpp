@@ -121,13 +121,13 @@ class Monkey : public MatchDriver, public testing::WithParamInterface<int> {
 
   /// A selection that random clicks have spoilt is hardly ever made valid again by more of them.
   void mendTeamSelection() {
-    const std::vector<TeamChoice>& teams = teamsView().teams;
-    const auto takesPart = [](const TeamChoice& choice) {
-      return choice.team->selected != TeamControl::none;
+    const std::vector<TeamChoicePtr>& teams = teamsView().teams;
+    const auto takesPart = [](const TeamChoicePtr& choice) {
+      return choice->selected != TeamControl::none;
     };
     if (!teamsView().limits.allow(std::ranges::count_if(teams, takesPart))) return sendKey("ESC");
     const auto first = std::ranges::find_if(teams, takesPart);
-    if (const std::optional<Point> pixel = clickablePixel(first->actorID)) clickAt(*pixel);
+    if (const std::optional<Point> pixel = clickablePixel((*first)->actorID)) clickAt(*pixel);
   }
 
   void goForward() {

@@ -26,7 +26,7 @@ class TeamEditing : public MatchDriver {
 
   void openFirstTeam() {
     openTeams();
-    click(teamsView().teams.front().actorID);
+    click(teamsView().teams.front()->actorID);
   }
 
   /// Replaces what the dialog holds.
@@ -68,7 +68,7 @@ TEST_F(TeamEditing, ChangesAreThereAfterARestart) {
   EXPECT_EQ(deckView().pile.back()->position, teamPosition);
 
   click("Close");
-  EXPECT_EQ(inputFocus(), teamsView().teams.front().actorID);
+  EXPECT_EQ(inputFocus(), teamsView().teams.front()->actorID);
   EXPECT_TRUE(shows("Kings. [NY]"));
   press("ESC");
   restart();
