@@ -34,6 +34,9 @@ class Timeline {
 
   /// Whether the main sequence has played to its end.
   bool isIdle() const;
+  /// Whether the code running now is a step of the main sequence. The main sequence then stands at
+  /// that step, while what the code queues there goes behind everything queued since.
+  bool isRunningMainCode() const;
 
   // Where steps go.
 
