@@ -1,7 +1,7 @@
 #include <set>
 
 #include "core/geometry.h"
-#include "core/scripting/moddable.h"
+#include "core/scripting/script_form.h"
 #include "support/core_fixture.h"
 
 namespace marrowick {
@@ -81,6 +81,18 @@ void callUp(const Player& player, std::vector<std::string>& names) {
   names.push_back(player.name);
 }
 }  // namespace TCoach
+
+// Scripts name only the points: the club is the one in play, and the bonus 1.
+int award(Club& club, int points, int bonus) {
+  MODDABLE(award, club, points, bonus);
+  return club.score += points + bonus;
+}
+
+// Scripts leave out who scored.
+int grow(Club& club, int by, const Player* scorer) {
+  MODDABLE(grow, club, by, scorer);
+  return club.score += scorer ? 2 * by : by;
+}
 
 class Scripting : public CoreFixture {
  protected:
@@ -170,6 +182,43 @@ TEST_F(Scripting, AReplacementServesTheGamesOwnCallsUntilItIsReset) {
   EXPECT_EQ(addScore(*club, 2), 20);
   resetGameGlobals();
   EXPECT_EQ(addScore(*club, 2), 22);
+}
+
+SCRIPT_FORM(
+    award, [](int points) { return award(current<Club>(), points, 1); },
+    [](Club&, int points, int) { return std::tuple{points}; });
+SCRIPT_FORM(grow, [](Club& club, int by) { return grow(club, by, nullptr); });
+
+TEST_F(Scripting, AScriptFormIsWhatScriptsCallAndWhatReplacementsAreGiven) {
+  EXPECT_THAT(callGlobal("award", {2}), ElementsAre(3));
+  EXPECT_THAT(callGlobal("grow", {global("TheClub"), 4}), ElementsAre(7));
+  EXPECT_THAT([] { callGlobal("award", {"two"}); },
+              ThrowsMessage<ScriptError>(HasSubstr("award: argument 1")));
+
+  const FunctionPtr previousAward = global("award").asFunction();
+  const FunctionPtr previousGrow = global("grow").asFunction();
+  std::vector<Values> given;
+  gameGlobals()->set("award", makeFunction([&](const Values& arguments) {
+                       given.push_back(arguments);
+                       return previousAward->call({arguments.at(0).asInteger() * 10});
+                     }));
+  gameGlobals()->set("grow", makeFunction([&](const Values& arguments) {
+                       given.push_back(arguments);
+                       return previousGrow->call(arguments);
+                     }));
+  Club visitors;
+  const Player scorer;
+  EXPECT_EQ(award(visitors, 2, 5), 7 + 21);
+  EXPECT_EQ(grow(visitors, 3, &scorer), 3);
+  EXPECT_EQ(visitors.score, 3);
+  EXPECT_EQ(club->score, 7 + 21);
+  ASSERT_EQ(given.size(), 2);
+  EXPECT_THAT(given[0], ElementsAre(2));
+  EXPECT_THAT(given[1], ElementsAre(testing::_, 3));
+
+  resetGameGlobals();
+  EXPECT_EQ(award(visitors, 2, 5), 10);
+  EXPECT_EQ(grow(visitors, 3, &scorer), 16);
 }
 
 TEST_F(Scripting, AFailingReplacementIsReportedAndTheWorkIsDoneOnce) {

@@ -49,6 +49,19 @@ P fromAddress(void* address) {
   }
 }
 
+/// The caller's own object at `address`, which must not be moved from.
+template <class P>
+decltype(auto) viewAddress(void* address) {
+  auto* object = static_cast<Stored<P>*>(address);
+  if constexpr (std::is_pointer_v<P>) {
+    return static_cast<P>(object);
+  } else if constexpr (std::same_as<Stored<P>, OptionalText>) {
+    return std::string_view(object->text);
+  } else {
+    return static_cast<std::remove_reference_t<P>&>(*object);
+  }
+}
+
 /// Gives the address that `Arguments` wants for something of type `P`.
 template <class P>
 class Address {
@@ -97,6 +110,15 @@ struct Binding<Result(Parameters...)> {
         Result result = function(fromAddress<Parameters>(arguments[index])...);
         return bound.resultToValues(signature.result, Address<Result>(result).get());
       }
+    }
+    (std::index_sequence_for<Parameters...>());
+  }
+
+  /// Calls `use` with the objects at `addresses`, as the function was given them.
+  template <class Use>
+  static auto withObjects(Arguments addresses, const Use& use) {
+    return [&]<std::size_t... index>(std::index_sequence<index...>) {
+      return use(viewAddress<Parameters>(addresses[index])...);
     }
     (std::index_sequence_for<Parameters...>());
   }

@@ -66,9 +66,16 @@ class Namespace final : public Table {
 };
 
 /// The operations by the address of their C++ function.
-std::map<std::uintptr_t, const Operation*>& operationsByFunction() {
-  static std::map<std::uintptr_t, const Operation*> operations;
+std::map<std::uintptr_t, Operation*>& operationsByFunction() {
+  static std::map<std::uintptr_t, Operation*> operations;
   return operations;
+}
+
+// Forms and operations register themselves from different libraries, in an order that nobody
+// controls, so whichever comes second joins the two.
+std::map<std::uintptr_t, const ScriptForm*>& formsByFunction() {
+  static std::map<std::uintptr_t, const ScriptForm*> forms;
+  return forms;
 }
 
 const std::shared_ptr<Namespace>& registry() {
@@ -112,17 +119,30 @@ Operation::Operation(std::string_view name, const Signature& signature, Invoke i
       invoke_(invoke),
       original_(std::make_shared<Original>(*this)) {
   operationsByFunction().emplace(function, this);
+  if (const auto form = formsByFunction().find(function); form != formsByFunction().end()) {
+    setForm(*form->second);
+  }
+}
+
+void attachScriptForm(std::uintptr_t function, const ScriptForm& form) {
+  formsByFunction()[function] = &form;
+  if (const auto found = operationsByFunction().find(function);
+      found != operationsByFunction().end()) {
+    found->second->setForm(form);
+  }
 }
 
 Values Operation::callOriginal(const Values& values) {
   std::optional<BoundArguments> arguments;
   try {
-    arguments.emplace(signature_, values);
+    arguments.emplace(scriptSignature(), values);
   } catch (const ScriptError& error) {
     throw ScriptError(fmt::format("{}: {}", name_, error.what()));
   }
   originalWanted_ = isReplaced();
-  Values results = invoke_(*arguments);
+  Values results = form_ ? form_->invoke(*arguments) : invoke_(*arguments);
+  // A form that did not reach the game's function leaves the wish unspent.
+  originalWanted_ = false;
   arguments->writeBack();
   if (originalResults_) *originalResults_ = results;
   return results;
@@ -140,7 +160,8 @@ std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
   const ScopedValue watching(originalResults_, &originalResults);
   try {
     const FunctionPtr replacement = replacement_;
-    return keep(callScript(*replacement, signature_, arguments));
+    return keep(form_ ? form_->callReplacement(*replacement, arguments)
+                      : callScript(*replacement, signature_, arguments));
   } catch (const ScriptError& error) {
     reportScriptError(error);
   }

@@ -23,6 +23,24 @@ class Global {
   virtual void reset() {}
 };
 
+/// How scripts call an operation whose arguments, in the game's contract with mods, are not those
+/// of its C++ function. See "script_form.h".
+class ScriptForm {
+ public:
+  virtual ~ScriptForm() = default;
+
+  virtual const Signature& signature() const = 0;
+  /// A script's call, with the form's arguments.
+  virtual Values invoke(const BoundArguments& arguments) const = 0;
+  /// Calls a script that replaces the operation for a caller in C++, whose arguments these are: the
+  /// script is given them in the form's shape.
+  virtual Place::Pin callReplacement(const Function& script, Arguments arguments) const = 0;
+};
+
+/// Makes `form` the script side of the operation of the C++ function at this address, whether that
+/// operation has been registered yet or not.
+void attachScriptForm(std::uintptr_t function, const ScriptForm& form);
+
 /// A function of the game, which a script can call and replace.
 class Operation final : public Global {
  public:
@@ -38,6 +56,10 @@ class Operation final : public Global {
   /// replacement asked for it, or because the replacement failed before it did.
   std::optional<Place::Pin> runReplacement(Arguments arguments);
 
+  /// What a script passes and is answered.
+  const Signature& scriptSignature() const { return form_ ? form_->signature() : signature_; }
+  void setForm(const ScriptForm& form) { form_ = &form; }
+
   Value get() const override;
   void set(const Value& value) override;
   void reset() override;
@@ -51,6 +73,7 @@ class Operation final : public Global {
   std::string_view name_;
   const Signature& signature_;
   Invoke invoke_;
+  const ScriptForm* form_ = nullptr;
   FunctionPtr original_;
   FunctionPtr replacement_;
   bool originalWanted_ = false;

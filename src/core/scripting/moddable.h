@@ -8,7 +8,8 @@
 // offers the function to scripts and lets a mod replace it, for callers in C++ too. It costs one
 // branch while nothing is replaced. It must be the first line, name every parameter, and stand in
 // a free function that is not overloaded. "type_of.h" lists the types that can cross; of
-// parameters, a pointer may be nil and a reference may not.
+// parameters, a pointer may be nil and a reference may not. Where mods are to pass other arguments
+// than the C++ function takes, "script_form.h" gives the operation a form of its own.
 //
 //   EXPOSE(Engine, engine());
 //   EXPOSE(Origin, enumTable<Origin>());
