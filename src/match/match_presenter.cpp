@@ -225,10 +225,11 @@ void MatchPresenter::staminaChanged(Participant& side) {
   setStaminaTextDelayed(currentGame(), side);
 }
 
-void MatchPresenter::staminaGained(Card& card, int amount) {
+void MatchPresenter::staminaGained(Card& card, int amount, GainMoment moment) {
   const Game& game = currentGame();
   if (isAutoPlayActive() || !rkActorExists(card.actorID)) return staminaChanged(*game.player);
-  const bool onMain = game.scheduleStaminaAnimationsOnMain;
+  // At a round's start the hearts join its sequence, so that each gain counts up in turn.
+  const bool onMain = moment == GainMoment::roundStart;
   show(onMain ? Showing::atOnce : Showing::queued,
        [amount, stamina = game.player->energyCurrent, from = card.actorID, onMain] {
          createHeartsAnimation(amount, stamina, from, onMain);

@@ -48,7 +48,7 @@ class MatchPresenter final : public MatchView {
   void drawCountChanged(Participant& side) override;
   void handSizeChanged(Participant& side) override;
   void staminaChanged(Participant& side) override;
-  void staminaGained(Card& card, int amount) override;
+  void staminaGained(Card& card, int amount, GainMoment moment) override;
   void shotClockChanged(int plays, int secondsLeftInPeriod, Showing showing) override;
 
   void turnAnnounced(Participant& side) override;

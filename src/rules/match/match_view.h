@@ -24,6 +24,8 @@ struct CardLayout {
 enum class Showing { queued, atOnce };
 enum class CameraShake { small, upDown };
 enum class CueTrack { effects = 1, crowd = 2 };
+/// When a card gave stamina: during the turn-start hooks of a new round, or at any other moment.
+enum class GainMoment { roundStart, other };
 
 class MatchView {
  public:
@@ -104,7 +106,7 @@ class MatchView {
   virtual void handSizeChanged(Participant&) {}
   virtual void staminaChanged(Participant&) {}
   /// In place of `staminaChanged`, when a card has given the bottom side stamina.
-  virtual void staminaGained(Card&, int /*amount*/) {}
+  virtual void staminaGained(Card&, int /*amount*/, GainMoment) {}
   virtual void shotClockChanged(int /*plays*/, int /*secondsLeftInPeriod*/, Showing) {}
 
   // Turns and periods.

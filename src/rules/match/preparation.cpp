@@ -64,24 +64,24 @@ void prepareBattle(Game& game, Team& home, Team& away) {
   prepareParticipant(*game.player);
   if (isAgainstComputer) game.enemy->handSizeCurrent = computerHandSize;
 
-  prepareTeam(*game.enemy, top);
-  prepareTeam(*game.player, bottom);
+  prepareTeam(*game.enemy, top, &game);
+  prepareTeam(*game.player, bottom, &game);
   drawCards(game, *game.enemy);
   drawCards(game, *game.player);
 }
 
-void prepareTeam(Participant& side, Team& sourceTeam) {
-  MODDABLE(prepareTeam, side, sourceTeam);
+void prepareTeam(Participant& side, Team& sourceTeam, const Game* game) {
+  MODDABLE(prepareTeam, side, sourceTeam, game);
   side.originalTeam = sourceTeam.shared_from_this();
   side.deck = PilePtr(side.originalTeam, &sourceTeam.deck);
   side.name = sourceTeam.name;
   side.rewards.clear();
-  setupDrawPile(side, sourceTeam);
+  setupDrawPile(side, sourceTeam, game);
 }
 
-void setupDrawPile(Participant& participant, Team& seasonTeam) {
-  MODDABLE(setupDrawPile, participant, seasonTeam);
-  if (cards().trailerCards && &participant == currentGame().player.get()) {
+void setupDrawPile(Participant& participant, Team& seasonTeam, const Game* game) {
+  MODDABLE(setupDrawPile, participant, seasonTeam, game);
+  if (cards().trailerCards && &participant == gameOrCurrent(game).player.get()) {
     participant.drawPile = *cards().trailerCards;
     return;
   }
