@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 #include "rules/match/match_view.h"
 
 namespace marrowick {
@@ -32,6 +34,7 @@ class MatchPresenter final : public MatchView {
   void playBegan(Participant& side, Card& card) override;
   void cardsMustBePicked(const std::shared_ptr<CardPick>& pick) override;
   void clockRan(int firstSecond, int lastSecond) override;
+  void playFinishing(const std::function<void()>& finish) override;
   void playEnded(Card& card, bool isStacked) override;
   void handPlaceVacated(Participant& side, Index place, bool isKeyboard) override;
   void timeRunningOut() override;
@@ -66,8 +69,13 @@ class MatchPresenter final : public MatchView {
   void achieved(std::string_view key) override;
 
  private:
-  /// Two groups are open: the end of the play is a sequence in parallel with the clock's count.
-  bool isBesideClock_ = false;
+  struct ClockCount {
+    int firstSecond = 0;
+    int lastSecond = 0;
+  };
+
+  /// Told of since the last end of a play, and counted beside the next.
+  std::optional<ClockCount> clockCount_;
 };
 
 /// Redraws the text of the card in `cardTracker` that has this actor, if there is one.

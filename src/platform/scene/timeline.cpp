@@ -204,6 +204,10 @@ void Timeline::end() {
   if (!state_->targets.empty()) state_->close();
 }
 
+std::size_t Timeline::openGroups() const {
+  return state_->targets.size();
+}
+
 std::size_t Timeline::mark() const {
   return state_->opened;
 }

@@ -52,6 +52,8 @@ class Timeline {
   /// Closes the innermost group, or else the actor's list. With neither open it does nothing.
   void end();
 
+  /// The groups and lists that are open. Code that hands control back should leave none.
+  std::size_t openGroups() const;
   /// For groups that close by scope: `closeSince` closes what was opened after `mark` was taken.
   std::size_t mark() const;
   void closeSince(std::size_t mark);

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "rules/cards/hooks.h"
@@ -79,7 +80,10 @@ class MatchView {
   virtual void cardsMustBePicked(const std::shared_ptr<CardPick>&) {}
   /// The clock counts through these seconds, both included, while the play goes on.
   virtual void clockRan(int /*firstSecond*/, int /*lastSecond*/) {}
-  /// The card is where it belongs; then the crowd meter catches up with the noise.
+  /// The end of the play: `finish` runs its end hooks and puts the card where it belongs, and the
+  /// view runs it before it returns. Then the crowd meter catches up with the noise.
+  virtual void playFinishing(const std::function<void()>& finish) { finish(); }
+  /// The card is where it belongs.
   virtual void playEnded(Card&, bool /*isStacked*/) {}
   /// The human's card has left its place in the hand: focus or hover whatever is there now.
   virtual void handPlaceVacated(Participant&, Index, bool /*isKeyboard*/) {}
