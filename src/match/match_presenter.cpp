@@ -67,12 +67,9 @@ void MatchPresenter::cardLeftTable(Card& card, const Pile& destination) {
   animateExit(card, destination);
 }
 
-void MatchPresenter::drawingBegan() {
-  rkTransitionSequence();
-}
-
-void MatchPresenter::drawingEnded() {
-  rkTransitionEnd();
+void MatchPresenter::cardsDrawing(const std::function<void()>& draw) {
+  const Sequence draws;
+  draw();
 }
 
 void MatchPresenter::drawPileRefilling(Participant& side) {

@@ -14,8 +14,7 @@ class MatchPresenter final : public MatchView {
   void pileChanged(const Pile& pile, std::string_view context) override;
   void cardStacked(Card& card) override;
   void cardLeftTable(Card& card, const Pile& destination) override;
-  void drawingBegan() override;
-  void drawingEnded() override;
+  void cardsDrawing(const std::function<void()>& draw) override;
   void drawPileRefilling(Participant& side) override;
   void cardDrawn(Card& card, const Pile& source) override;
   void cardCreated(Card& card, bool staysOnTable) override;

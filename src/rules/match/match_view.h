@@ -40,9 +40,9 @@ class MatchView {
   virtual void cardStacked(Card&) {}
   /// It flies to the pile's icon or, for a destroy pile, is torn up; then its actor goes.
   virtual void cardLeftTable(Card&, const Pile& /*destination*/) {}
-  /// Around the cards of one draw, which show one after another.
-  virtual void drawingBegan() {}
-  virtual void drawingEnded() {}
+  /// `draw` draws the cards of one draw, which show one after another. The view runs it before it
+  /// returns.
+  virtual void cardsDrawing(const std::function<void()>& draw) { draw(); }
   /// The side's discard pile, which still holds its cards, is about to become its draw pile.
   virtual void drawPileRefilling(Participant&) {}
   /// It needs an actor, hidden at the icon of `source` until the next layout.
