@@ -4,17 +4,23 @@
 #include "core/log.h"
 #include "core/scripting/moddable.h"
 #include "engine/engine.h"
+#include "engine/input/focus.h"
 #include "match/controls/turn_controls.h"
 #include "match/match_start.h"
 #include "menus/menu_entry.h"
 #include "menus/save_slots.h"
+#include "screens/endings/defeat_screen.h"
 #include "screens/endings/new_cards_panel.h"
 #include "screens/endings/trophy_room.h"
+#include "screens/endings/victory_screen.h"
+#include "screens/rewards/reward_screen.h"
 #include "screens/season/missing_mods_notice.h"
 #include "screens/season/season_screen.h"
 #include "screens/setup/world_screen.h"
 #include "screens/viewer/deck_screen.h"
 #include "screens/viewer/pick_screen.h"
+#include "season/schedule/played_match.h"
+#include "season/season.h"
 #include "widgets/screen.h"
 
 namespace marrowick {
@@ -41,8 +47,12 @@ void GameNavigator::openTrophyRoom(bool isKeyboard) {
 }
 
 void GameNavigator::resumeCampaign() {
-  beginSeason(false);
+  marrowick::beginSeason(false);
   if (!engine().showMissingMods.empty()) createMissingModsNotice();
+}
+
+void GameNavigator::beginSeason(bool isKeyboard) {
+  marrowick::beginSeason(isKeyboard);
 }
 
 ActorHandlers GameNavigator::matchCardHandlers() {
@@ -60,6 +70,34 @@ void GameNavigator::pickCards(const std::shared_ptr<CardPick>& pick) {
 
 void GameNavigator::periodEnded(bool gameIsOver, bool isKeyboard) {
   victoryDefeatRewards(gameIsOver, isKeyboard);
+}
+
+void GameNavigator::showTeamDeck(Team& team, double fromX, bool isKeyboard) {
+  marrowick::showTeamDeck(team, fromX, isKeyboard);
+}
+
+void GameNavigator::showPileFromIcon(const PileIconsView& opener, Participant& side, Pile& pile,
+                                     double fromX, bool isKeyboard) {
+  const PileDisplay display = displayOfPile(side, pile, isKeyboard);
+  if (opener.screen == ScreenId::deck) return switchDeckPile(display, fromX);
+  showDeck(opener.duringMatch, fromX, display);
+}
+
+void GameNavigator::playMatch(Matchup& match, bool isKeyboard) {
+  slideIn(openRewards(chooseMatch(match), isKeyboard), offscreen::above);
+}
+
+void GameNavigator::competitionWon(bool isKeyboard) {
+  createVictoryScreen(*season().competition.results.back(), isKeyboard);
+}
+
+void GameNavigator::competitionLost(bool isKeyboard) {
+  showDefeatScreenDelayed(true, isKeyboard);
+}
+
+void GameNavigator::backToSeason(bool isKeyboard) {
+  showSeasonScreen();
+  changeInputFocus(seasonTab(TabMark::matches).buttonID, isKeyboard);
 }
 
 void GameNavigator::rewardScreenClosed(bool isKeyboard) {

@@ -12,11 +12,21 @@ class GameNavigator final : public Navigator {
   void openTrophyRoom(bool isKeyboard) override;
   void resumeCampaign() override;
 
+  void beginSeason(bool isKeyboard) override;
+
   ActorHandlers matchCardHandlers() override;
   void showPile(Participant& side, Pile& pile, double fromX, bool isKeyboard,
                 std::function<void()> afterClose) override;
   void pickCards(const std::shared_ptr<CardPick>& pick) override;
   void periodEnded(bool gameIsOver, bool isKeyboard) override;
+
+  void showTeamDeck(Team& team, double fromX, bool isKeyboard) override;
+  void showPileFromIcon(const PileIconsView& opener, Participant& side, Pile& pile, double fromX,
+                        bool isKeyboard) override;
+  void playMatch(Matchup& match, bool isKeyboard) override;
+  void competitionWon(bool isKeyboard) override;
+  void competitionLost(bool isKeyboard) override;
+  void backToSeason(bool isKeyboard) override;
 
   void rewardScreenClosed(bool isKeyboard) override;
   void loadCampaign(std::string_view fileName) override;

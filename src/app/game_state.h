@@ -6,10 +6,10 @@
 #include "match/match_presenter.h"
 #include "rules/cards/cards.h"
 #include "rules/match/game.h"
-#include "screens/viewer/team_editor.h"
 #include "season/rewards/events.h"
 #include "season/season.h"
 #include "season/teams/teams_file.h"
+#include "widgets/team_editing.h"
 #include "widgets/widget_state.h"
 
 namespace marrowick {

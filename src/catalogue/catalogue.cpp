@@ -18,7 +18,12 @@ Card participantPrototype() {
       .cost = -1,
       .drop = {.tier = 9, .scope = Drop::never, .maxCPU = 0, .maxHuman = 0},
       .computeAI = defaultComputeAI(0),
-      .extras = {{"energyMax", 3}, {"drawCount", 5}, {"handSize", 10}, {"score", 0}, {"fouls", 0}},
+      .extras = {{"energyMax", 3},
+                 {"drawCount", 5},
+                 {"handSize", 10},
+                 {"score", 0},
+                 {"fouls", 0},
+                 {"rewards", std::make_shared<PlainTable>()}},
   };
 }
 

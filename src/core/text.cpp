@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <variant>
 
 #include "core/scripting/moddable.h"
 
@@ -10,7 +11,6 @@ namespace marrowick {
 constexpr auto notFound = std::string_view::npos;
 
 std::vector<std::string> splitString(std::string_view text, std::string_view separator) {
-  MODDABLE(splitString, text, separator);
   std::vector<std::string> pieces;
   for (std::size_t end = 0; !separator.empty() && (end = text.find(separator)) != notFound;) {
     pieces.emplace_back(text.substr(0, end));
@@ -19,6 +19,18 @@ std::vector<std::string> splitString(std::string_view text, std::string_view sep
   pieces.emplace_back(text);
   return pieces;
 }
+
+namespace {
+
+/// What scripts call `splitString`, which answers the text itself for an empty separator.
+std::variant<std::vector<std::string>, std::string> splitStringForScripts(
+    std::string_view text, std::string_view separator) {
+  MODDABLE_AS("splitString", splitStringForScripts, text, separator);
+  if (separator.empty()) return std::string(text);
+  return splitString(text, separator);
+}
+
+}  // namespace
 
 std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
   std::string text;

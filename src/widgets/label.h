@@ -9,8 +9,8 @@
 
 #include <string_view>
 
+#include "engine/scene/actors.h"
 #include "engine/scene/fonts.h"
-#include "platform/scene/styles.h"
 
 namespace marrowick {
 

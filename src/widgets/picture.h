@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/scene/styles.h"
+#include "engine/scene/actors.h"
 
 namespace marrowick {
 

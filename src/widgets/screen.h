@@ -12,8 +12,8 @@
 
 #include "engine/input/event_handlers.h"
 #include "engine/input/key_action.h"
+#include "engine/scene/transitions.h"
 #include "engine/screens.h"
-#include "platform/scene/easing.h"
 #include "widgets/picture.h"
 
 namespace marrowick {

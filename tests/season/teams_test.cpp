@@ -86,24 +86,25 @@ TEST_F(TeamsFile, ANameFollowsTheLanguage) {
   }
 }
 
-TEST_F(TeamsFile, WritingKeepsEveryTeamAndRanksItByItsPlace) {
+TEST_F(TeamsFile, WritingKeepsTheTeamsOfTheSevenRegionsAndRanksThemByTheirPlace) {
   const std::size_t original = allTeams().size();
   allTeams().insert(allTeams().begin(), array2team({"33", "2", "Street"}));
-  allTeams().push_back(array2team({"CN", "2", cleanTeamName("Wu, (B)\r\n")}));
+  allTeams().push_back(array2team({"OC", "2", cleanTeamName("Wu, (B)\r\n")}));
+  allTeams().push_back(array2team({"CN", "0", "Dragons"}));
   std::swap(allTeams()[1], allTeams()[30]);
   const Team promoted = *allTeams()[1];
   ASSERT_TRUE(saveTeams());
   allTeams().clear();
   loadTeams();
 
-  ASSERT_EQ(allTeams().size(), original + 2);
+  ASSERT_EQ(allTeams().size(), original + 1);
   const Team& first = *allTeams().front();
   EXPECT_EQ(std::tie(first.name, first.players, first.cards),
             std::tie(promoted.name, promoted.players, promoted.cards));
   for (const auto& [place, rank] : {std::pair{0, 0}, {9, 0}, {10, 1}, {17, 1}, {18, 2}})
     EXPECT_EQ(allTeams()[place]->rank, rank);
-  EXPECT_EQ(allTeams()[original]->name, "Wu. [B]");
-  EXPECT_EQ(allTeams().back()->name, "Street");
+  EXPECT_EQ(allTeams().back()->name, "Wu. [B]");
+  for (const TeamPtr& team : allTeams()) EXPECT_NE(team->region, "CN") << team->name;
 
   restoreDefaultTeams();
   EXPECT_EQ(allTeams().size(), original);

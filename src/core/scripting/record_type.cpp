@@ -140,6 +140,13 @@ void RecordType::fill(void* record, const Table& table, Reading& reading) const 
   }
 }
 
+bool RecordType::takesWholeTable(std::span<const Value> values) const {
+  if (values.empty() || !values.front().getIf<TablePtr>() || fields_.empty()) return false;
+  // Where the first field is itself a table, a table there is that field.
+  const Field& first = fields_.front();
+  return first.type && !first.type().isSpread() && !dynamic_cast<const TableType*>(&first.type());
+}
+
 void RecordType::spread(const Place& place, Values& values) const {
   if (!spread_) return ScriptType::spread(place, values);
   for (const Field& field : fields_) {
@@ -152,7 +159,7 @@ void RecordType::spread(const Place& place, Values& values) const {
 }
 
 void RecordType::gather(void* record, std::span<const Value>& values, Reading& reading) const {
-  if (!spread_) return ScriptType::gather(record, values, reading);
+  if (!spread_ || takesWholeTable(values)) return ScriptType::gather(record, values, reading);
   for (const Field& field : fields_) {
     if (field.type && field.type().isSpread()) {
       field.type().gather(field.locate(record), values, reading);

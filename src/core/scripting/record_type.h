@@ -44,6 +44,9 @@ class RecordType final : public TableType {
   void* toBase(void* record) const override { return base_ ? toBase_(record) : nullptr; }
 
  private:
+  /// A script may hand a spread record as the one table that it is shown as elsewhere, as
+  /// `Rectangle(x, y, w, h)` makes it.
+  bool takesWholeTable(std::span<const Value> values) const;
   const Field* findField(const Value& key) const;
   Extras* findExtras(void* record) const;
   Table* findAnnex(void* record) const;

@@ -6,7 +6,7 @@
 #include "core/lists.h"
 #include "core/log.h"
 #include "core/scripting/dump.h"
-#include "core/scripting/moddable.h"
+#include "core/scripting/script_form.h"
 #include "core/text.h"
 #include "engine/input/controller_mapping.h"
 #include "engine/input/controllers.h"
@@ -178,6 +178,15 @@ std::string getIconFolder(IconStyle style) {
   MODDABLE(getIconFolder, style);
   return std::string(iconFolders.at(static_cast<std::size_t>(style)));
 }
+
+// Scripts pass the style's index, and any other number stands for the first style.
+SCRIPT_FORM(
+    getIconFolder,
+    [](int index) {
+      const bool isStyle = index >= 0 && index < std::ssize(iconFolders);
+      return getIconFolder(isStyle ? static_cast<IconStyle>(index) : IconStyle::xbox);
+    },
+    [](IconStyle style) { return std::tuple<int>(static_cast<int>(style)); });
 
 void describe(Fields<Controller>& fields) {
   fields.add("links", &Controller::links);

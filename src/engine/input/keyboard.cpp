@@ -67,24 +67,24 @@ Keyboard& keyboard() {
   return current<Keyboard>();
 }
 
-void findAndCall(std::string_view key, KeyHandler handler) {
-  MODDABLE(findAndCall, key, handler);
+void findAndCall(const Keyboard& keyboard, std::string_view key, KeyHandler handler) {
+  MODDABLE_AS("Keyboard::findAndCall", findAndCall, keyboard, key, handler);
   for (const auto& [action, binding] : bindings) {
-    if (holds((keyboard().*binding).keys, key)) handler(action);
+    if (holds((keyboard.*binding).keys, key)) handler(action);
   }
 }
 
-bool isKeyMapped(std::string_view key) {
-  MODDABLE(isKeyMapped, key);
+bool isKeyMapped(const Keyboard& keyboard, std::string_view key) {
+  MODDABLE_AS("Keyboard::isKeyMapped", isKeyMapped, keyboard, key);
   return std::ranges::any_of(
-      bindings, [key](const auto& entry) { return holds((keyboard().*entry.second).keys, key); });
+      bindings, [&](const auto& entry) { return holds((keyboard.*entry.second).keys, key); });
 }
 
 void onKeyDown(std::string_view key) {
   MODDABLE(onKeyDown, key);
   setInputType(keyboardInputType);
   // The keys that switch between windows must leave auto play running.
-  if (isKeyMapped(key) && screenHooks().checkStopAutoPlay()) return;
+  if (isKeyMapped(keyboard(), key) && screenHooks().checkStopAutoPlay()) return;
   if (isInputLocked()) return;
 
   if (key == keys::escape && rkGetChildrenCount(engine().tooltipLayer) > 0) {
@@ -92,7 +92,7 @@ void onKeyDown(std::string_view key) {
   } else if (keyboard().isConfiguring) {
     finishRebinding(key);
   } else {
-    findAndCall(key, keyboard().keyDown);
+    findAndCall(keyboard(), key, keyboard().keyDown);
   }
 }
 
@@ -140,6 +140,8 @@ void describe(Fields<Keyboard>& fields) {
   fields.add("keyDown", &Keyboard::keyDown);
   fields.add("isConfiguring", &Keyboard::isConfiguring);
   fields.add("successfulKeypressCount", &Keyboard::successfulKeypressCount);
+  addOperation<"Keyboard::findAndCall", &findAndCall>(fields);
+  addOperation<"Keyboard::isKeyMapped", &isKeyMapped>(fields);
 }
 
 }  // namespace marrowick

@@ -54,9 +54,11 @@ struct Keyboard {
 
 Keyboard& keyboard();
 
+// Operations of the record, which scripts call as `Keyboard:isKeyMapped("M")`.
+
 /// Calls `handler` once for each action that the key is bound to.
-void findAndCall(std::string_view key, KeyHandler handler);
-bool isKeyMapped(std::string_view key);
+void findAndCall(const Keyboard& keyboard, std::string_view key, KeyHandler handler);
+bool isKeyMapped(const Keyboard& keyboard, std::string_view key);
 
 /// The engine's callback for every key press.
 void onKeyDown(std::string_view key);

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/installed.h"
-#include "core/scripting/moddable.h"
+#include "core/log.h"
+#include "core/scripting/script_form.h"
 #include "engine/scene/actors.h"
 
 namespace marrowick {
@@ -39,6 +40,19 @@ void linkActors(Direction direction, Direction reverse, const std::vector<ActorI
     setLink(actors[next], reverse, actors[next - 1]);
   }
 }
+
+// A script's list may be anything; what is no table links nothing.
+SCRIPT_FORM(
+    linkActors,
+    [](Direction direction, Direction reverse, const Value& list) {
+      if (!list.getIf<TablePtr>()) {
+        return rkLog("ERROR: Third argument to linkActors() must be a table!!!");
+      }
+      linkActors(direction, reverse, fromValue<std::vector<ActorId>>(list));
+    },
+    [](Direction direction, Direction reverse, const std::vector<ActorId>& actors) {
+      return std::tuple<Direction, Direction, Value>(direction, reverse, toValue(actors));
+    });
 
 void linkRows(const std::vector<ActorId>& above, const std::vector<ActorId>& below) {
   MODDABLE(linkRows, above, below);

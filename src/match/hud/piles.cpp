@@ -2,7 +2,6 @@
 
 #include "core/scripting/moddable.h"
 #include "core/translate.h"
-#include "engine/engine.h"
 #include "engine/scene/actors.h"
 #include "engine/scene/transitions.h"
 #include "match/hud/hud.h"
@@ -168,8 +167,8 @@ bool onClickLeftPileIcon(const PointerEvent& click) {
   const std::optional<PileInfo> info = getPileInfoFromIcon(currentGame(), click.actor);
   if (!info) return true;
   rkSetBackgroundColor(palette::blueCourtBackground);
-  navigator().showPile(*info->team, *info->pile, click.position.x - engine().screenW / 2.0,
-                       click.isKeyboard, [] { rkSetBackgroundColor(palette::courtBackground); });
+  navigator().showPile(*info->team, *info->pile, sideOfClick(click), click.isKeyboard,
+                       [] { rkSetBackgroundColor(palette::courtBackground); });
   return false;
 }
 

@@ -2,8 +2,8 @@
 
 #pragma once
 
+#include "engine/scene/transitions.h"
 #include "match/table/card_places.h"
-#include "platform/scene/easing.h"
 #include "rules/match/game.h"
 
 namespace marrowick {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/audio/audio.h"
+#include "engine/audio.h"
 #include "widgets/menu/menu_item.h"
 
 namespace marrowick {

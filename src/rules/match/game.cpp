@@ -1,7 +1,7 @@
 #include "rules/match/game.h"
 
 #include "core/installed.h"
-#include "core/scripting/moddable.h"
+#include "core/scripting/script_form.h"
 
 namespace marrowick {
 namespace {
@@ -54,6 +54,16 @@ Participant& getOtherActor(const Game& game, const Participant& actor) {
   MODDABLE(getOtherActor, game, actor);
   return &actor == game.player.get() ? *game.enemy : *game.player;
 }
+
+// Scripts may ask about nil, and get `player` for it as for any side but `player`.
+SCRIPT_FORM(
+    getOtherActor,
+    [](const Game& game, const Participant* actor) -> Participant& {
+      return actor ? getOtherActor(game, *actor) : *game.player;
+    },
+    [](const Game& game, const Participant& actor) {
+      return std::tuple<const Game&, const Participant*>(game, &actor);
+    });
 
 bool isActorHome(const Game& game, const Participant& actor) {
   MODDABLE(isActorHome, game, actor);

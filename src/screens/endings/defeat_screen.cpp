@@ -7,8 +7,8 @@
 #include "engine/input/links.h"
 #include "engine/scene/transitions.h"
 #include "screens/endings/ending_parts.h"
-#include "screens/season/season_screen.h"
 #include "season/season.h"
+#include "widgets/navigator.h"
 #include "widgets/picture.h"
 #include "widgets/screen.h"
 #include "widgets/sounds.h"
@@ -33,8 +33,7 @@ void createScenery(ActorId panel) {
 ActorId createButtons(ActorId panel, bool isFinal) {
   const auto backToSeason = [panel](const PointerEvent& click) {
     liftPanelAway(panel);
-    showSeasonScreen();
-    changeInputFocus(seasonTab(TabMark::matches).buttonID, click.isKeyboard);
+    navigator().backToSeason(click.isKeyboard);
   };
   if (!isFinal) return createContinueButton(panel, footButtonY, backToSeason);
 

@@ -5,12 +5,14 @@
 #include "engine/input/pointer.h"
 #include "engine/scene/actors.h"
 #include "engine/scene/transitions.h"
-#include "screens/viewer/card_grid.h"
 #include "season/rewards/events.h"
 #include "season/teams/standings.h"
 #include "widgets/cards/card_actor.h"
 #include "widgets/cards/card_hints.h"
 #include "widgets/cards/locked_card.h"
+#include "widgets/label.h"
+#include "widgets/picture.h"
+#include "widgets/screen.h"
 
 namespace marrowick {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "screens/viewer/pile_icons.h"
 #include "season/rewards/offers.h"
+#include "widgets/pile_icons.h"
 
 namespace marrowick {
 

@@ -5,14 +5,12 @@
 #include "engine/input/focus.h"
 #include "engine/input/links.h"
 #include "engine/scene/actors.h"
-#include "screens/rewards/reward_screen.h"
 #include "screens/season/season_screen.h"
 #include "screens/season/tabs.h"
-#include "screens/viewer/deck_screen.h"
-#include "season/schedule/played_match.h"
 #include "season/season.h"
 #include "widgets/glow.h"
 #include "widgets/label.h"
+#include "widgets/navigator.h"
 #include "widgets/palette.h"
 #include "widgets/picture.h"
 #include "widgets/screen.h"
@@ -170,7 +168,7 @@ void onButtonPlayNextGame(const PointerEvent& click) {
   MODDABLE(onButtonPlayNextGame, click);
   for (const MatchupRow& row : visibleRows()) {
     if (!row.buttonID || row.buttonID != click.actor) continue;
-    slideIn(openRewards(chooseMatch(*row.game), click.isKeyboard), offscreen::above);
+    navigator().playMatch(*row.game, click.isKeyboard);
   }
 }
 
@@ -179,7 +177,7 @@ bool onClickLeftFixtureTeam(const PointerEvent& click) {
   for (const MatchupRow& row : visibleRows()) {
     if (click.actor != row.teamBoxH && click.actor != row.teamBoxA) continue;
     const Index team = click.actor == row.teamBoxH ? row.game->home : row.game->away;
-    showTeamDeck(season().team(team), sideOfClick(click), click.isKeyboard);
+    navigator().showTeamDeck(season().team(team), sideOfClick(click), click.isKeyboard);
     return false;
   }
   return true;

@@ -8,8 +8,6 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/links.h"
 #include "engine/scene/actors.h"
-#include "screens/endings/defeat_screen.h"
-#include "screens/endings/victory_screen.h"
 #include "screens/season/bracket_tab.h"
 #include "screens/season/matches_tab.h"
 #include "screens/season/players_tab.h"
@@ -160,9 +158,9 @@ std::vector<Index> simulateAllGames(bool roundDone, bool isKeyboard) {
 
   if (progress.ending == Ending::victory) {
     engine().periodOverMusic = music::victory;
-    createVictoryScreen(*season().competition.results.back(), isKeyboard);
+    navigator().competitionWon(isKeyboard);
   } else if (progress.ending == Ending::defeat) {
-    showDefeatScreenDelayed(true, isKeyboard);
+    navigator().competitionLost(isKeyboard);
   }
   return progress.activeHumans;
 }

@@ -9,8 +9,8 @@
 #include "engine/scene/actors.h"
 #include "screens/season/matches_tab.h"
 #include "screens/season/tabs.h"
-#include "screens/viewer/deck_screen.h"
 #include "season/season.h"
+#include "widgets/navigator.h"
 
 namespace marrowick {
 namespace {
@@ -127,7 +127,7 @@ bool onClickLeftStandingsTeam(const PointerEvent& click) {
   MODDABLE(onClickLeftStandingsTeam, click);
   const auto team = std::ranges::find(season().teams, click.actor, &Team::standingsActorID);
   if (team == season().teams.end()) return true;
-  showTeamDeck(**team, sideOfClick(click), click.isKeyboard);
+  navigator().showTeamDeck(**team, sideOfClick(click), click.isKeyboard);
   return false;
 }
 

@@ -9,12 +9,12 @@
 #include "engine/engine.h"
 #include "engine/input/links.h"
 #include "engine/scene/actors.h"
-#include "screens/season/season_screen.h"
 #include "screens/setup/setup_title.h"
 #include "screens/setup/team_selection.h"
 #include "season/schedule/shot_clock.h"
 #include "season/setup/campaign_start.h"
 #include "widgets/button.h"
+#include "widgets/navigator.h"
 #include "widgets/palette.h"
 #include "widgets/picture.h"
 #include "widgets/screen.h"
@@ -163,7 +163,7 @@ void onButtonSelectedDifficulty(const PointerEvent& click) {
   if (chosen == levels.end()) return;
   chooseLevel(*chosen);
   hideScreen(levelView().actorID);
-  beginSeason(click.isKeyboard);
+  navigator().beginSeason(click.isKeyboard);
 }
 
 void onButtonBackFromLevelScreen(const PointerEvent& click) {

@@ -13,18 +13,19 @@
 #include "engine/scene/actors.h"
 #include "screens/setup/competition_screen.h"
 #include "screens/setup/level_screen.h"
-#include "screens/viewer/deck_screen.h"
-#include "screens/viewer/team_editor.h"
 #include "season/season.h"
 #include "season/setup/campaign_start.h"
 #include "season/teams/decks.h"
 #include "season/teams/teams_file.h"
+#include "widgets/navigator.h"
 #include "widgets/overlays/notices.h"
 #include "widgets/overlays/text_input.h"
+#include "widgets/palette.h"
 #include "widgets/picture.h"
 #include "widgets/screen.h"
 #include "widgets/scrolling.h"
 #include "widgets/sounds.h"
+#include "widgets/team_editing.h"
 
 namespace marrowick {
 namespace {
@@ -149,7 +150,7 @@ void showTeamDeckOnTeamSelectionScreen(ActorId actor) {
   if (choice.team->deck.empty()) createDeck(*choice.team);
   teamEditor() = {.editingTeam = choice.team,
                   .onRenamed = [choice](const Team&) { showTeamChoice(choice); }};
-  showTeamDeck(*choice.team, fromTheRight, true);
+  navigator().showTeamDeck(*choice.team, fromTheRight, true);
 }
 
 void addNewTeam(bool isKeyboard) {

@@ -6,12 +6,12 @@
 #include "engine/engine.h"
 #include "engine/languages.h"
 #include "engine/scene/actors.h"
-#include "screens/viewer/team_editor.h"
 #include "season/season.h"
 #include "widgets/button.h"
 #include "widgets/key_icons.h"
 #include "widgets/label.h"
 #include "widgets/picture.h"
+#include "widgets/team_editing.h"
 
 namespace marrowick {
 namespace {

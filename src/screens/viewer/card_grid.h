@@ -7,9 +7,6 @@
 
 namespace marrowick {
 
-/// How far a card rises under the pointer, here and on the reward screen.
-inline constexpr double hoverLift = 10;
-
 /// At most four cards to a row, which leaves room at the sides for tooltips and for swiping.
 struct CardGrid {
   bool isGrouped = false;

@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/input/focus.h"
+#include "engine/input/keyboard.h"
 #include "engine/input/links.h"
 #include "engine/input/pointer.h"
 #include "engine/languages.h"
@@ -130,10 +131,6 @@ std::vector<ActorId> createIconsOfOwner(DeckView& view, const Pile& pile) {
 
 }  // namespace
 
-double sideOfClick(const PointerEvent& click) {
-  return click.position.x - engine().screenW / 2.0;
-}
-
 void showDeck(bool duringMatch, double x, const PileDisplay& display,
               std::function<void()> callbackAfterClose) {
   MODDABLE(showDeck, duringMatch, x, display, callbackAfterClose);
@@ -144,6 +141,13 @@ void showDeck(bool duringMatch, double x, const PileDisplay& display,
   if (engine().isTeamEditor) std::ranges::move(getTeamEditorButtons(), std::back_inserter(buttons));
   slideIn(createDeckScreen(duringMatch, view, display, buttons),
           x > 0 ? offscreen::right : offscreen::left);
+}
+
+void switchDeckPile(const PileDisplay& display, double x) {
+  const DeckView& view = deckView();
+  changeInputFocus(view.wayBack.focusBeforeEntry, false);
+  keyboard().keyDown = view.wayBack.handlerBeforeEntry;
+  showDeck(view.duringMatch, x, display, view.callbackAfterClose);
 }
 
 void showTeamDeck(Team& team, double x, bool isKeyboard) {

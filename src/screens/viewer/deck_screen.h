@@ -18,13 +18,12 @@ struct PileDisplay {
   bool inOrder = true;  ///< Otherwise cards that are not grouped are shuffled.
 };
 
-// The viewer slides in from the right for an `x` above 0, and else from the left.
-inline constexpr double fromTheRight = 100;
-double sideOfClick(const PointerEvent& click);
-
 /// Opens the deck view. In the team editor it has the buttons that edit the team.
 void showDeck(bool duringMatch, double x, const PileDisplay& display,
               std::function<void()> callbackAfterClose = {});
+/// The open deck view is rebuilt for another pile, and still leads back to where it was first
+/// opened.
+void switchDeckPile(const PileDisplay& display, double x);
 
 /// A team's deck, outside a match.
 void showTeamDeck(Team& team, double x, bool isKeyboard);

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "screens/viewer/pile_icons.h"
 #include "widgets/label.h"
+#include "widgets/pile_icons.h"
 #include "widgets/screen.h"
 
 namespace marrowick {

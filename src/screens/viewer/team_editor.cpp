@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/installed.h"
 #include "core/lists.h"
 #include "core/log.h"
 #include "core/scripting/moddable.h"
@@ -13,6 +12,7 @@
 #include "screens/viewer/deck_screen.h"
 #include "season/teams/decks.h"
 #include "season/teams/teams_file.h"
+#include "widgets/navigator.h"
 #include "widgets/overlays/text_input.h"
 
 namespace marrowick {
@@ -93,10 +93,6 @@ std::string cancelLabel() {
 }
 
 }  // namespace
-
-TeamEditor& teamEditor() {
-  return current<TeamEditor>();
-}
 
 DeckButtons getTeamEditorButtons() {
   if (!teamEditor().editingTeam) return {};

@@ -1,24 +1,16 @@
 // The viewer as the team editor. The team selection names the team and opens its deck:
 //
 //   teamEditor() = {.editingTeam = team, .onRenamed = rewriteItsLabel};
-//   showTeamDeck(*team, fromTheRight, true);
+//   navigator().showTeamDeck(*team, fromTheRight, true);
 //
 // Every change goes to that team and to its entry in `allTeams()`. Nothing is saved here.
 
 #pragma once
 
 #include "screens/viewer/deck_view.h"
+#include "widgets/team_editing.h"
 
 namespace marrowick {
-
-/// The application installs it.
-struct TeamEditor {
-  Nullable<Team> editingTeam;
-  std::function<void(const Team&)> onRenamed;
-  Index replacingCardIndex;  ///< The place of the deck that the next chosen card fills.
-};
-
-TeamEditor& teamEditor();
 
 /// Those that follow "Close". None while no team is being edited.
 DeckButtons getTeamEditorButtons();

@@ -39,6 +39,7 @@ void describe(Fields<Matchup>& fields) {
 void describe(Fields<Fixture>& fields) {
   fields.add("games", &Fixture::games);
   fields.add("title", &Fixture::title);
+  fields.add("actorID", &Fixture::actorID);
 }
 
 }  // namespace marrowick

@@ -42,6 +42,7 @@ using Matchups = std::vector<MatchupPtr>;
 struct Fixture {
   Matchups games;
   std::string title;
+  int actorID = 0;  ///< Always 0, as those of `Matchup` are: the season screen keeps its panels.
 
   bool isComplete() const;
 };

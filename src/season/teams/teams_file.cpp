@@ -1,5 +1,7 @@
 #include "season/teams/teams_file.h"
 
+#include <span>
+
 #include <fmt/core.h>
 
 #include "core/installed.h"
@@ -21,9 +23,11 @@ constexpr std::string_view gameFile = "wrenfold/teams.txt";
 constexpr std::string_view userFile = "custom-teams.txt";
 constexpr std::string_view userFileBaseName = "custom-teams";
 
-/// In the order in which they are written.
 constexpr std::array<std::string_view, 9> regionCodes{"NA", "NT", "EU", "AS", "LA",
                                                       "AF", "OC", "CN", "33"};
+/// In the order in which they are written. The teams of the last two regions are read but never
+/// written, so a file that the editor wrote has none.
+constexpr auto writtenRegions = std::span(regionCodes).first<7>();
 
 // Where a line holds what.
 constexpr std::size_t regionField = 0;
@@ -126,7 +130,7 @@ bool saveTeams() {
   MODDABLE(saveTeams);
   rkLog("Saving", userFile);
   std::string text = "-- Check teams.txt from the game directory for details.\n";
-  for (const std::string_view region : regionCodes) {
+  for (const std::string_view region : writtenRegions) {
     const TeamCount count = getTeamCount(region);
     Index place;
     for (const TeamPtr& team : allTeams()) {

@@ -13,6 +13,8 @@ namespace marrowick {
 struct Card;
 
 inline constexpr Size cardSize{310, 453};
+/// How far a card rises under the pointer, in the viewer and on the reward screen.
+inline constexpr double hoverLift = 10;
 
 /// Answers the card's `actorID`. With `allowEvents` it is a card on the match's table: it gets the
 /// match's handlers, and its cost appears when the timeline gets there. Any other screen hooks its

@@ -3,8 +3,10 @@
 #include "engine/scene/actors.h"
 #include "game_support/campaign_driver.h"
 #include "screens/season/season_view.h"
+#include "screens/viewer/deck_view.h"
 #include "season/progress/achievements.h"
 #include "season/season.h"
+#include "season/teams/standings.h"
 
 namespace marrowick {
 namespace {
@@ -17,6 +19,18 @@ class SeasonScreen : public CampaignDriver {
     achieve("win", true);
     startInRegion("Africa");
     enter(CompetitionKind::season);
+  }
+
+  /// The viewer shows the team's deck over the season screen, and closes back to it.
+  void expectDeckOf(ActorId teamActor, const Team& team) {
+    click(teamActor);
+    ASSERT_TRUE(isOnTop(ScreenId::deck));
+    EXPECT_TRUE(shows(team.name));
+    Pile shown;
+    for (const ShownCardPtr& card : deckView().pile) shown.push_back(card->source);
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(team.deck));
+    press("ESC");
+    EXPECT_TRUE(isOnTop(ScreenId::season));
   }
 
   static Index shownTab() { return seasonView().activeTab.value(); }
@@ -89,6 +103,16 @@ TEST_F(SeasonScreen, TheFocusBringsAPlayersRowIntoViewButThePointerDoesNot) {
 
   for (int row = 0; row < 40; ++row) press("ARROW UP");
   EXPECT_NEAR(scrolled(), 0, 5);
+}
+
+TEST_F(SeasonScreen, AStandingsRowAndATeamBoxOfAFixtureOpenThatTeamsDeck) {
+  const Team& leader = season().team(getTeamsByWinPCT().front().idx);
+  expectDeckOf(leader.standingsActorID, leader);
+
+  pressButton("Matches");
+  const MatchupRow& game = seasonView().fixturePanels.at(seasonView().visibleFixture).games.at(0);
+  expectDeckOf(game.teamBoxA, season().team(game.game->away));
+  expectDeckOf(game.teamBoxH, season().team(game.game->home));
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
-#include "screens/viewer/pile_icons.h"
+#include "widgets/pile_icons.h"
 
 #include "core/scripting/moddable.h"
 #include "core/translate.h"
 #include "engine/engine.h"
 #include "engine/input/controllers.h"
-#include "engine/input/focus.h"
-#include "engine/input/keyboard.h"
 #include "engine/input/links.h"
 #include "engine/scene/actors.h"
 #include "rules/match/game.h"
-#include "screens/viewer/deck_screen.h"
 #include "widgets/key_icons.h"
+#include "widgets/navigator.h"
+#include "widgets/palette.h"
 
 namespace marrowick {
 namespace {
@@ -36,14 +35,6 @@ bool isIcon(const PileIcon& icon, ActorId actor) {
 Participant& getIconOwner(const PileIconsView& view, Participant& team, ActorId actor) {
   if (!isIcon(view.iconOpponentDeck, actor) || !view.shownTeam) return team;
   return getOtherActor(currentGame(), *view.shownTeam);
-}
-
-/// The deck view is rebuilt for the other pile, and still leads back to where it was first opened.
-void switchPile(const PileDisplay& display, double x) {
-  const DeckView& view = deckView();
-  changeInputFocus(view.wayBack.focusBeforeEntry, false);
-  keyboard().keyDown = view.wayBack.handlerBeforeEntry;
-  showDeck(view.duringMatch, x, display, view.callbackAfterClose);
 }
 
 }  // namespace
@@ -155,12 +146,7 @@ EventHandler onClickLeftDeckPileIcon(const PileIconsView& view, Participant& tea
     const PileIconsView& opener = viewOf(screen);
     const NamedPile found = getPileInfoFromIconDeck(opener, *side, click.actor);
     if (!found.pile) return true;
-    const PileDisplay display = displayOfPile(*side, *found.pile, click.isKeyboard);
-    if (screen == ScreenId::deck) {
-      switchPile(display, sideOfClick(click));
-    } else {
-      showDeck(opener.duringMatch, sideOfClick(click), display);
-    }
+    navigator().showPileFromIcon(opener, *side, *found.pile, sideOfClick(click), click.isKeyboard);
     return false;
   };
 }

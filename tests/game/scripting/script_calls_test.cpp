@@ -1,0 +1,67 @@
+// What a mod's calls of the game's operations are answered, where the C++ function takes other
+// arguments than scripts pass, or answers in another shape.
+
+#include <fmt/core.h>
+
+#include "engine/input/links.h"
+#include "game/mods/mod_fixture.h"
+
+namespace marrowick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ScriptCalls = ModFixture;
+
+TEST_F(ScriptCalls, AnswerWhatModsAreToldTheyAnswer) {
+  startMatchWith({"dunk"});
+  const std::pair<const char*, const char*> cases[] = {
+      {"getOtherActor(Game, Game.player) == Game.enemy", "true"},
+      {"getOtherActor(Game, Game.enemy) == Game.player", "true"},
+      {"getOtherActor(Game, nil) == Game.player", "true"},
+      {"splitString('abc', '')", "abc"},
+      {"#splitString('a,,b', ',')", "3"},
+      {"splitString('a,,b', ',')[2] == ''", "true"},
+      {"getIconFolder(1)", "ns"},
+      {"getIconFolder(4)", "deck"},
+      {"getIconFolder(-1)", "xbox"},
+      {"getIconFolder(5)", "xbox"},
+      {"Keyboard:isKeyMapped('M')", "true"},
+      {"Keyboard.isKeyMapped(Keyboard, 'F7')", "false"},
+      {"#Cards.team.rewards", "0"},
+      {"Season.fixtures[1].actorID", "0"},
+  };
+  for (const auto& [expression, printed] : cases) {
+    EXPECT_EQ(console(fmt::format("EXEC:rkLog({})", expression)), printed) << expression;
+  }
+}
+
+TEST_F(ScriptCalls, TheKeyboardCallsTheOperationForEveryActionOfTheKey) {
+  EXPECT_EQ(
+      console("EXEC:local actions = {} "
+              "Keyboard:findAndCall('ENTER', function(action) table.insert(actions, action) end) "
+              "table.sort(actions) rkLog(table.concat(actions, ' '))"),
+      "confirm enter");
+}
+
+TEST_F(ScriptCalls, LinkingAnythingButAListLogsTheFaultAndLinksNothing) {
+  const std::size_t before = links().size();
+  EXPECT_EQ(console("EXEC:linkActors('up', 'down', 5)"),
+            "ERROR: Third argument to linkActors() must be a table!!!");
+  EXPECT_EQ(links().size(), before);
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Third argument to linkActors()")));
+
+  console("EXEC:linkActors('right', 'left', {9001, 9002})");
+  EXPECT_EQ(links().at(ActorId(9001)).right, ActorId(9002));
+  EXPECT_EQ(links().at(ActorId(9002)).left, ActorId(9001));
+}
+
+TEST_F(ScriptCalls, AButtonTakesTheRectangleThatScriptsMake) {
+  EXPECT_EQ(console("EXEC:local button = createButton(rkGetRootID(), Rectangle(0, 0, 200, 80), "
+                    "Image('ui/icon-info', ''), Button('sign', 'Hi', function() end)) "
+                    "rkLog(rkActorExists(button))"),
+            "1");
+}
+
+}  // namespace
+}  // namespace marrowick
