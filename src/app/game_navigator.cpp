@@ -43,7 +43,7 @@ void GameNavigator::openWorldScreen(bool isTeamEditor, bool isKeyboard) {
 }
 
 void GameNavigator::openTrophyRoom(bool isKeyboard) {
-  createRoomScreen(isKeyboard, false);
+  createRoomScreen(isKeyboard, RoomVisit::fromMenu);
 }
 
 void GameNavigator::resumeCampaign() {
@@ -92,7 +92,7 @@ void GameNavigator::competitionWon(bool isKeyboard) {
 }
 
 void GameNavigator::competitionLost(bool isKeyboard) {
-  showDefeatScreenDelayed(true, isKeyboard);
+  showDefeatScreenDelayed(Defeat::final, isKeyboard);
 }
 
 void GameNavigator::backToSeason(bool isKeyboard) {

@@ -22,6 +22,7 @@ struct GameState {
   Installed<CurrentGame> game;
   Installed<Teams> teams;
   Installed<Season> season;
+  Installed<CampaignLevel, SeasonLevel> campaignLevel;
   Installed<RewardEvents> rewardEvents;
   Installed<MatchView, MatchPresenter> matchView;
   Installed<WidgetState> widgets;

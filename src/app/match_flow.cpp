@@ -27,7 +27,7 @@ ScheduledRewards concludeMatch(const Game& game, bool isKeyboard) {
   ScheduledRewards rewards = scheduleGameOverRewards(game, activeHumans);
   if (rewards.empty() && !activeHumans.empty()) {
     rkLog("INFO: Creating defeat screen for eliminated player");
-    showDefeatScreenDelayed(false, isKeyboard);
+    showDefeatScreenDelayed(Defeat::othersPlayOn, isKeyboard);
     // No reward screen follows whose closing would save.
     saveGame();
   }

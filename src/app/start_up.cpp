@@ -4,6 +4,7 @@
 #include "app/screen_views.h"
 #include "catalogue/catalogue.h"
 #include "core/debugger.h"
+#include "core/installed.h"
 #include "core/scripting/moddable.h"
 #include "engine/audio.h"
 #include "engine/console.h"
@@ -17,8 +18,12 @@
 #include "engine/settings.h"
 #include "match/match_start.h"
 #include "menus/main_menu.h"
+#include "platform/services/platform_achievements.h"
+#include "platform/storage/files.h"
 #include "screens/setup/world_screen.h"
 #include "season/progress/achievements.h"
+#include "season/progress/honours.h"
+#include "season/progress/saves.h"
 #include "season/rewards/events.h"
 #include "season/season.h"
 #include "season/teams/teams_file.h"
@@ -35,6 +40,7 @@ constexpr double consoleOffsetOnSteamDeck = -350;
 
 /// What the game reads or defines before it shows anything.
 void loadData() {
+  loadWebPages();
   loadFonts();
   loadControllerMappings();
   loadControllerSettings();
@@ -44,6 +50,17 @@ void loadData() {
   rewardEvents() = createRewardEvents();
   loadTeams();
   season() = createTestSeason();
+}
+
+/// A save that was cut short leaves a temporary file beside the one that it was to replace.
+void removeStaleTemporaryFiles() {
+  std::vector<std::string> names{std::string(Files::settingsFile),
+                                 std::string(PlatformAchievements::fileName),
+                                 std::string(achievementsFileName), std::string(lastRunFileName),
+                                 std::string(customTeamsFileName)};
+  for (int slot = 1; slot <= saveSlotCount; ++slot) names.push_back(getSlotFileName(slot));
+  for (const auto& [key, entry] : achievements().all) names.push_back(getTrophyFileName(key));
+  current<Files>().removeStaleTemporaries(names);
 }
 
 void preloadMusic() {
@@ -76,6 +93,7 @@ void startGame() {
   hookMenuScreen();
   hookMatchScreen();
   loadData();
+  removeStaleTemporaryFiles();
   preloadMusic();
   if (!initOnce()) return;
   createMainMenu();

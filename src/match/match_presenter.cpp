@@ -265,7 +265,7 @@ void MatchPresenter::handOffered(Participant& side, Index place, bool isKeyboard
 }
 
 void MatchPresenter::autoPlayEndedPeriod(bool gameIsOver) {
-  updateAnimationSpeed(gameIsOver, false);
+  updateAnimationSpeed(gameOverIf(gameIsOver), SpeedReset::none);
 }
 
 void MatchPresenter::periodEnded(bool gameIsOver, bool isKeyboard) {
@@ -274,8 +274,8 @@ void MatchPresenter::periodEnded(bool gameIsOver, bool isKeyboard) {
   navigator().periodEnded(gameIsOver, isKeyboard);
 }
 
-void MatchPresenter::actionEnded(bool isEndOfTurn, bool gameIsOver) {
-  lockInputs(isEndOfTurn, gameIsOver);
+void MatchPresenter::actionEnded(ActionKind action, GameOver gameOver) {
+  lockInputs(action, gameOver);
 }
 
 // Sounds and achievements.

@@ -60,7 +60,7 @@ class MatchPresenter final : public MatchView {
   void handOffered(Participant& side, Index place, bool isKeyboard) override;
   void autoPlayEndedPeriod(bool gameIsOver) override;
   void periodEnded(bool gameIsOver, bool isKeyboard) override;
-  void actionEnded(bool isEndOfTurn, bool gameIsOver) override;
+  void actionEnded(ActionKind action, GameOver gameOver) override;
 
   void soundCued(CueTrack track, std::string_view file, std::string_view blockVariable) override;
   void forgetSounds() override;

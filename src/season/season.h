@@ -6,6 +6,7 @@
 
 #pragma once
 
+#include "rules/match/game.h"
 #include "rules/match/team.h"
 #include "season/schedule/fixture.h"
 #include "season/setup/competitions.h"
@@ -42,6 +43,12 @@ struct Season {
 };
 
 Season& season();
+
+/// Lets a match follow changes to the campaign's level while it is played.
+class SeasonLevel final : public CampaignLevel {
+ public:
+  int shotClock() const override { return season().level.shotClock; }
+};
 
 /// What `season()` holds until a campaign is set up or loaded. The developer tools build on it.
 Season createTestSeason();

@@ -107,4 +107,10 @@ void describe(Fields<WayBack>& fields) {
   fields.add("handlerBeforeEntry", &WayBack::handlerBeforeEntry);
 }
 
+void describe(Enumerators<Entrance>& entrances) {
+  entrances.asFlag();
+  entrances.add("inPlace", Entrance::inPlace);
+  entrances.add("slidingIn", Entrance::slidingIn);
+}
+
 }  // namespace marrowick

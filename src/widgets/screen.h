@@ -43,6 +43,9 @@ inline constexpr Point below{0, backdropSize.h};
 // These take any root or panel. Each drops what was queued on that actor's own list, and plays
 // beside the main sequence.
 
+/// How a screen that has been built comes into view. Scripts see whether it slides in.
+enum class Entrance { inPlace, slidingIn };
+
 /// Shows it on top, in its place.
 void raiseScreen(ActorId root);
 void slideIn(ActorId root, Point from, Tween tween = {0.4, Interpolation::easeOutBack});
@@ -72,5 +75,6 @@ struct WayBack {
 };
 
 void describe(Fields<WayBack>& fields);
+void describe(Enumerators<Entrance>& entrances);
 
 }  // namespace marrowick

@@ -5,21 +5,13 @@
 #include "core/log.h"
 #include "core/scripting/moddable.h"
 #include "engine/services/desktop.h"
-#include "engine/storage/text_files.h"
 #include "widgets/button.h"
 
 namespace marrowick {
-namespace {
-
-constexpr std::string_view linksFile = "wrenfold/links.txt";
-
-}  // namespace
 
 WebLink findWebLink(std::string_view name) {
-  for (const auto& fields : rkLoadCSV(Directory::data, linksFile, ",").rows) {
-    if (fields.size() == 3 && fields[0] == name) return {fields[1], fields[2]};
-  }
-  reportError(fmt::format("{} has no link \"{}\"", linksFile, name));
+  if (const std::optional<WebPage> page = findWebPage(name)) return {page->address, page->digest};
+  reportError(fmt::format("links.txt has no link \"{}\"", name));
   return {};
 }
 

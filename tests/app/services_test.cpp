@@ -1,11 +1,12 @@
+#include "engine/services/desktop.h"
 #include "game_support/game_fixture.h"
-#include "platform/services/desktop.h"
 #include "support/temporary_directory.h"
 
 namespace marrowick {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using ServicesInTheGame = GameFixture;
 
@@ -21,12 +22,21 @@ TEST_F(ServicesInTheGame, AModIsFoundAndRunAndReadsItsOwnFiles) {
   EXPECT_THAT(console("EXEC:rkLog(rkModLoad(-1))"), HasSubstr("0 There is no such mod."));
 }
 
-TEST_F(ServicesInTheGame, OpensAPageAndAModsFolderThatWasNotThere) {
-  const std::string page = "https://example.org";
-  console("EXEC:rkOpenWebsite('" + page + "', '" + addressDigest(page) + "', 0, 1)");
+TEST_F(ServicesInTheGame, OpensTheGamesOwnPagesAndAModsFolderThatWasNotThere) {
+  const WebPage store = findWebPage("store").value();
+  const auto open = [&](const std::string& address, const std::string& digest) {
+    return console("EXEC:rkLog(rkOpenWebsite('" + address + "', '" + digest + "', 0, 1))");
+  };
+  EXPECT_EQ(open(store.address, store.digest), "1");
   console("EXEC:rkOpenDirectory(3, 1)");
+
+  // The digests are the game's own secret, and no other page opens.
+  const WebPage maker = findWebPage("maker").value();
+  EXPECT_THAT(open(maker.address, store.digest), EndsWith("\n0"));
+  EXPECT_THAT(open("https://mod.example.net/a", std::string(64, '0')), EndsWith("\n0"));
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr(maker.address), HasSubstr("mod.example.net/a")));
   EXPECT_THAT(openedAddresses(),
-              ElementsAre(page, "file://" + (userDirectory().path() / "mods").string()));
+              ElementsAre(store.address, "file://" + (userDirectory().path() / "mods").string()));
 }
 
 }  // namespace

@@ -94,6 +94,12 @@ int grow(Club& club, int by, const Player* scorer) {
   return club.score += scorer ? 2 * by : by;
 }
 
+// Scripts are answered 0 for nobody.
+std::optional<int> injuredPlace(const Club& club) {
+  MODDABLE(injuredPlace, club);
+  return club.injured ? std::optional(club.injured->ordinal()) : std::nullopt;
+}
+
 class Scripting : public CoreFixture {
  protected:
   Installed<Club> club;
@@ -161,6 +167,13 @@ TEST_F(Scripting, FilesKeepSharingAndNeverSeeUnsavedFields) {
   EXPECT_THAT(toValue(loaded.star).asTable()->keys(Audience::file), ElementsAre("name", "role"));
 }
 
+TEST_F(Scripting, TheListOfGlobalsSaysWhatScriptsPassAndGet) {
+  EXPECT_THAT(
+      listGameGlobals(),
+      testing::IsSupersetOf({"TheClub: Club", "TCoach.callUp(Player, {text})",
+                             "addScore(Club, integer) -> integer", "moved(x, y, x, y?) -> x, y"}));
+}
+
 TEST_F(Scripting, OperationsTakeSpreadInheritedAndScriptMadeArguments) {
   EXPECT_THAT(callGlobal("moved", {1, 2, 10, 20}), ElementsAre(11.0, 22.0));
   EXPECT_THAT(callGlobal("moved", {1, 2}), ElementsAre(2.0, 3.0));
@@ -188,6 +201,9 @@ SCRIPT_FORM(
     award, [](int points) { return award(current<Club>(), points, 1); },
     [](Club&, int points, int) { return std::tuple{points}; });
 SCRIPT_FORM(grow, [](Club& club, int by) { return grow(club, by, nullptr); });
+SCRIPT_FORM(
+    injuredPlace, [](const Club& club) { return injuredPlace(club).value_or(0); }, FirstArguments(),
+    [](int place) { return place > 0 ? std::optional(place) : std::nullopt; });
 
 TEST_F(Scripting, AScriptFormIsWhatScriptsCallAndWhatReplacementsAreGiven) {
   EXPECT_THAT(callGlobal("award", {2}), ElementsAre(3));
@@ -216,9 +232,32 @@ TEST_F(Scripting, AScriptFormIsWhatScriptsCallAndWhatReplacementsAreGiven) {
   EXPECT_THAT(given[0], ElementsAre(2));
   EXPECT_THAT(given[1], ElementsAre(testing::_, 3));
 
+  EXPECT_THAT(listGameGlobals(), testing::IsSupersetOf({"award(integer) -> integer",
+                                                        "grow(Club, integer) -> integer"}));
+
   resetGameGlobals();
   EXPECT_EQ(award(visitors, 2, 5), 10);
   EXPECT_EQ(grow(visitors, 3, &scorer), 16);
+}
+
+TEST_F(Scripting, AFormMayAnswerOtherwiseThanItsFunction) {
+  EXPECT_THAT(callGlobal("injuredPlace", {global("TheClub")}), ElementsAre(0));
+  club->injured = Index(1);
+  EXPECT_THAT(callGlobal("injuredPlace", {global("TheClub")}), ElementsAre(2));
+  EXPECT_THAT(listGameGlobals(), testing::Contains("injuredPlace(Club) -> integer"));
+
+  const FunctionPtr previous = global("injuredPlace").asFunction();
+  for (const int answer : {0, 4}) {
+    gameGlobals()->set("injuredPlace",
+                       makeFunction([answer](const Values&) { return Values{answer}; }));
+    EXPECT_EQ(injuredPlace(*club), answer ? std::optional(answer) : std::nullopt);
+  }
+  gameGlobals()->set("injuredPlace", makeFunction([&](const Values& arguments) -> Values {
+                       previous->call(arguments);
+                       throw ScriptError("broken");
+                     }));
+  EXPECT_EQ(injuredPlace(*club), 2);
+  EXPECT_THAT(log->errors, ElementsAre("broken"));
 }
 
 TEST_F(Scripting, AFailingReplacementIsReportedAndTheWorkIsDoneOnce) {

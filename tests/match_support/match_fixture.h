@@ -46,7 +46,7 @@ class RecordingView : public MatchView {
   }
   void turnAnnounced(Participant& side) override { events.push_back("turn " + side.name); }
   void periodEnded(bool isOver, bool) override;
-  void actionEnded(bool, bool) override { events.emplace_back("lock"); }
+  void actionEnded(ActionKind, GameOver) override { events.emplace_back("lock"); }
   void soundCued(CueTrack, std::string_view file, std::string_view) override;
   void forgetSounds() override { hasSounded_ = false; }
   bool hasPlayedSound() const override { return hasSounded_; }

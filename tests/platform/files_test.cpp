@@ -48,6 +48,30 @@ TEST_F(FilesTest, CopiesAGameFileAndReadsItsRowsHoweverItWasEdited) {
   EXPECT_FALSE(files->readCsv(Directory::user, "teams.txt", ","));
 }
 
+TEST_F(FilesTest, RemovesOnlyWhatAnInterruptedWriteOfTheGamesOwnFilesLeft) {
+  const TemporaryDirectory outside;
+  outside.write("kept", "theirs");
+  const std::vector<std::string> stale{"slot2.storage.Ab3dE1", "cloud.storage.x9Y8z7",
+                                       "custom-teams.txt.000000"};
+  const std::vector<std::string> kept{
+      "slot2.storage",         "notes.storage.txt",        "slot2.storage.abcde",
+      "slot2.storage.abcdefg", "slot2.storage.ab-def",     "slot2.storageXabcdef",
+      "notes.storage.abcdef",  "sub/slot2.storage.Ab3dE1", ".slot2.storage.Ab3dE1"};
+  for (const std::string& name : stale) userDirectory.write(name, "cut short");
+  for (const std::string& name : kept) userDirectory.write(name, "mine");
+  fs::create_directory(userDirectory.path() / "slot3.storage.Folder");
+  fs::create_symlink(outside.path() / "kept", userDirectory.path() / "slot4.storage.LinkAb");
+
+  EXPECT_EQ(files->removeStaleTemporaries({"slot2.storage", "slot3.storage", "slot4.storage",
+                                           "cloud.storage", "custom-teams.txt"}),
+            3);
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(userDirectory.path() / name));
+  for (const std::string& name : kept) EXPECT_EQ(files->read(Directory::user, name), "mine");
+  EXPECT_TRUE(fs::is_directory(userDirectory.path() / "slot3.storage.Folder"));
+  EXPECT_TRUE(fs::is_symlink(userDirectory.path() / "slot4.storage.LinkAb"));
+  EXPECT_EQ(readFile(outside.path() / "kept"), "theirs");
+}
+
 TEST_F(FilesTest, TheLogHoldsTheLatestLinesOfThisRun) {
   userDirectory.write("log.txt", "last run\n");
   LogFile file(*files);

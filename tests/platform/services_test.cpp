@@ -132,18 +132,28 @@ TEST_F(ServicesTest, AFailedSearchAndARefusedUploadSaySo) {
   EXPECT_THAT(status, HasSubstr("not uploaded"));
 }
 
-TEST_F(ServicesTest, OpensOnlyFoldersAndHttpsPagesWithTheirDigest) {
+TEST_F(ServicesTest, OpensOnlyFoldersAndTheGamesOwnPagesWithTheirDigests) {
   std::vector<std::string> opened;
-  const Desktop desktop(
-      [&](const std::string& address) { return opened.push_back(address), true; });
-  EXPECT_EQ(addressDigest("abc"),
-            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  Desktop desktop([&](const std::string& address) { return opened.push_back(address), true; });
+  const std::string site = "https://example.org";
+  const std::string token(64, 'a');
+  const std::string otherToken(64, 'b');
+  desktop.setPages({{"site", site, token},
+                    {"plain", "http://example.org/plain", otherToken},
+                    {"short", "https://example.org/short", "abc"}});
 
-  for (const char* address : {"http://example.org", "file:///etc", "https://example.org/a b"}) {
-    EXPECT_FALSE(desktop.openPage(address, addressDigest(address)));
+  // The first is the address's SHA-256, which anyone can work out.
+  const std::pair<std::string, std::string> refused[]{
+      {site, "50d7a905e3046b88638362cc34a31a1ae534766ca55e3aa397951efe653b062b"},
+      {site, otherToken},
+      {"https://example.com", token},
+      {"http://example.org/plain", otherToken},
+      {"https://example.org/short", "abc"},
+      {site + "/", token}};
+  for (const auto& [address, digest] : refused) {
+    EXPECT_FALSE(desktop.openPage(address, digest)) << address << " " << digest;
   }
-  EXPECT_FALSE(desktop.openPage("https://example.com", addressDigest("https://example.org")));
-  EXPECT_TRUE(desktop.openPage("https://example.org", addressDigest("https://example.org")));
+  EXPECT_TRUE(desktop.openPage(site, std::string(64, 'A')));
 
   userDirectory.write("my mods/run.sh", "");
   EXPECT_FALSE(desktop.openFolder(userDirectory.path() / "my mods/run.sh"));

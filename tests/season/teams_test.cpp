@@ -13,6 +13,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class TeamsFile : public SeasonFixture {
  protected:
@@ -54,9 +55,67 @@ TEST_F(TeamsFile, TheUsersCountsOnlyWithBothClosingLines) {
                                                {"Active=Yes", false},
                                                {"Version=1.\n - - Active=Yes", false}};
   for (const auto& [ending, isActive] : endings) {
-    loadUserFile(std::string("EU,0,Bath\nXX,0,Nowhere\n") + ending);
-    EXPECT_EQ(allTeams().size() == 1, isActive) << ending;
+    loadUserFile(std::string("EU,0,Bath\nA note, in passing\n") + ending);
+    EXPECT_EQ(allTeams().front()->name == "Bath", isActive) << ending;
   }
+}
+
+TEST_F(TeamsFile, TheUsersThatCannotBeReadWhollyNamesItsFaultsAndTheGamesTeamsStandIn) {
+  const std::size_t gamesTeams = allTeams().size();
+  const auto lacking = [](std::string_view regions) {
+    return "custom-teams.txt has no team of " + std::string(regions) +
+           ", so the game's own are played there";
+  };
+  const std::string noTeam =
+      "custom-teams.txt has no team that can be played, so the game's own "
+      "are played";
+  const std::string on = "\nVersion=1.\nActive=Yes\n";
+  const struct {
+    std::string file;
+    std::vector<std::string> errors;
+  } cases[]{
+      {"-- mine\nXX,0,Nowhere\n\nEu,1,Bath" + on,
+       {"custom-teams.txt line 2: \"XX\" is not a region code, skipped; line 4: \"Eu\" is not a "
+        "region code, skipped",
+        noTeam}},
+      {"EU\nEU,0\nEU,0, " + on,
+       {"custom-teams.txt lines 1, 2, 3: too few fields: a team needs a region, a rank and a name, "
+        "skipped",
+        noTeam}},
+      {on, {noTeam}},
+      {"", {"custom-teams.txt is empty, so the game's own teams are played"}},
+      {"NA,0,Owls\nNT,0,A\nEU,0,Bath\nAS,0,B\nLA,0,Bath\nAF,0,C,,,,,,slam,jam\n" + on,
+       {"custom-teams.txt line 5: a second team \"Bath\" (the first is on line 3), skipped; line "
+        "6: no such cards: slam, jam",
+        lacking("LA, OC")}},
+  };
+  for (const auto& [file, errors] : cases) {
+    SCOPED_TRACE(file);
+    log->errors.clear();
+    loadUserFile(file);
+    EXPECT_THAT(log->errors, testing::IsSupersetOf(errors));
+    for (const Region& region : getRegions()) {
+      EXPECT_THAT(getEligibleTeams(region.id), Not(IsEmpty())) << region.id;
+    }
+  }
+  EXPECT_EQ(allTeams().size(), 5 + 16 + 16) << "Latin America and Oceania from the game's";
+  EXPECT_TRUE(wasLogged("WARNING: custom-teams.txt line 3: too few fields"));
+
+  loadUserFile("XX,0,Nowhere" + on);
+  EXPECT_EQ(allTeams().size(), gamesTeams);
+}
+
+TEST_F(TeamsFile, AMissingGameFileIsNamed) {
+  const TemporaryDirectory data;
+  const TemporaryDirectory user;
+  const Installed<Files> files(data.path(), user.path());
+  allTeams().clear();
+  loadTeams();
+  EXPECT_THAT(allTeams(), IsEmpty());
+  EXPECT_THAT(log->errors,
+              ElementsAre("wrenfold/teams.txt cannot be read, so there are no teams to play with"));
+  EXPECT_TRUE(wasLogged("Error loading teams"));
+  EXPECT_EQ(createCompetitions("EU").at(2).teams, 0);
 }
 
 TEST_F(TeamsFile, AShortLineIsCompletedAndUnknownCardsAreReported) {

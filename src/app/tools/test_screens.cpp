@@ -1,5 +1,6 @@
 #include "app/tools/test_screens.h"
 
+#include "core/log.h"
 #include "core/random.h"
 #include "core/scripting/moddable.h"
 #include "engine/audio.h"
@@ -50,6 +51,8 @@ void stageResult(int points, int opponentPoints) {
 
 void testMatch(std::optional<int> shotClock) {
   MODDABLE(testMatch, shotClock);
+  if (allTeams().size() < 2)
+    return reportError("A test match needs two teams, and so a teams file");
   Season& campaign = season();
   for (const Index team : {0, 1}) {
     const std::vector<std::string>& ids = allTeams().at(team)->cards;
@@ -96,7 +99,7 @@ void testDefeatScreen() {
   MODDABLE(testDefeatScreen);
   for (const Index team : {0, 1}) season().team(team).name = "京都";
   stageResult(103, 104);
-  showDefeatScreenDelayed(true, true);
+  showDefeatScreenDelayed(Defeat::final, true);
 }
 
 void testCardUnlock(int level) {

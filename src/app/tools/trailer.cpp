@@ -1,6 +1,9 @@
 #include "app/tools/trailer.h"
 
+#include <fmt/core.h>
+
 #include "app/tools/test_screens.h"
+#include "core/log.h"
 #include "core/scripting/moddable.h"
 #include "core/translate.h"
 #include "engine/audio.h"
@@ -202,7 +205,11 @@ void playTrailer(Index team1, Index team2) {
   MODDABLE(playTrailer, team1, team2);
   constexpr int shotClock = 7;
   constexpr int veryFast = 4;
-  const std::pair names(allTeams().at(team1)->name, allTeams().at(team2)->name);
+  if (std::max(team1, team2) >= allTeams().size()) {
+    return reportError(fmt::format("There are {} teams, not {}", allTeams().size(),
+                                   std::max(team1, team2).ordinal()));
+  }
+  const std::pair names(allTeams()[team1]->name, allTeams()[team2]->name);
   setLoopVolume(LoopSlot::music, 0, 0);
   prepareTrailer();
   season().cardsPlayed = 0;

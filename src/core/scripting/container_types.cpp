@@ -20,6 +20,7 @@ class ValueListType final : public ScriptType {
   Value view(const Place&) const override { return {}; }
   void assign(void*, const Value& value, Reading&) const override { value.refuse("nothing"); }
   bool isSpread() const override { return true; }
+  std::string name() const override { return "..."; }
 
   void spread(const Place& place, Values& values) const override {
     const Place::Pin list = place.read();
@@ -163,6 +164,18 @@ Place::Pin PointerType::share(const Value& value, Reading& reading) const {
   if (const auto made = reading.shared.find(key); made != reading.shared.end()) return made->second;
   Place::Pin object = makeFrom(type, value, reading);
   return reading.shared[key] = object;
+}
+
+std::string MapType::name() const {
+  return fmt::format("{{{}: {}}}", key_().name(), item_ ? item_().name() : "true");
+}
+
+std::string ChoiceType::name() const {
+  std::string names;
+  for (const Alternative& alternative : alternatives_) {
+    names += (names.empty() ? "" : "|") + alternative.type().name();
+  }
+  return reset_ ? names + "?" : names;
 }
 
 const ScriptType& valueListType() {

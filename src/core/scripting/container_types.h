@@ -23,6 +23,7 @@ class ListType final : public TableType {
   void set(void* list, const Value& key, const Value& value, Reading& reading) const override;
   Values keys(const Place& place, Audience audience) const override;
   std::optional<std::size_t> length(void* list) const override { return list_.size(list); }
+  std::string name() const override { return "{" + item_().name() + "}"; }
   void fill(void* list, const Table& table, Reading& reading) const override;
 
  private:
@@ -47,6 +48,7 @@ class MapType final : public TableType {
   Value get(const Place& place, const Value& key) const override;
   void set(void* map, const Value& key, const Value& value, Reading& reading) const override;
   Values keys(const Place& place, Audience audience) const override;
+  std::string name() const override;
 
  private:
   TypeRef key_;
@@ -71,6 +73,7 @@ class ChoiceType final : public ScriptType {
   void assign(void* choice, const Value& value, Reading& reading) const override;
   void spread(const Place& place, Values& values) const override;
   void gather(void* choice, std::span<const Value>& values, Reading& reading) const override;
+  std::string name() const override;
 
  private:
   std::vector<Alternative> alternatives_;
@@ -92,6 +95,7 @@ class PointerType final : public ScriptType {
 
   Value view(const Place& place) const override;
   void assign(void* pointer, const Value& value, Reading& reading) const override;
+  std::string name() const override { return target_().name() + (pointer_.nullable ? "?" : ""); }
 
  private:
   Place::Pin share(const Value& value, Reading& reading) const;

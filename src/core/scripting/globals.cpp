@@ -1,5 +1,6 @@
 #include "core/scripting/globals.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/core.h>
@@ -24,6 +25,11 @@ class Namespace final : public Table {
 
   bool has(std::string_view name) const {
     return members_.contains(name) || families_.contains(name);
+  }
+
+  void list(const std::string& prefix, std::vector<std::string>& lines) const {
+    for (const auto& [name, member] : members_) lines.push_back(prefix + name + member->describe());
+    for (const auto& [name, family] : families_) family->list(prefix + name + ".", lines);
   }
 
   void reset() {
@@ -167,7 +173,10 @@ std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
   }
   // The work must be done once: not lost with the script, and not repeated.
   try {
-    if (originalResults) return keep(resultFromValues(signature_.result, *originalResults));
+    if (originalResults) {
+      Place::Pin answer = resultFromValues(scriptSignature().result, *originalResults);
+      return keep(form_ ? form_->toGameAnswer(std::move(answer)) : std::move(answer));
+    }
   } catch (const ScriptError&) {
     // The result was a reference that only lasted for the script's call; it has to be found again.
   }
@@ -181,6 +190,19 @@ Value Operation::get() const {
 void Operation::set(const Value& value) {
   const FunctionPtr& function = value.asFunction();
   replacement_ = function == original_ ? nullptr : function;
+}
+
+std::string Operation::describe() const {
+  const auto nameOf = [](const Parameter& parameter) {
+    return parameter.type().name() + (parameter.passing == Passing::pointer ? "?" : "");
+  };
+  const Signature& signature = scriptSignature();
+  std::string text = "(";
+  for (const Parameter& parameter : signature.parameters) {
+    text += (text.size() > 1 ? ", " : "") + nameOf(parameter);
+  }
+  text += ")";
+  return signature.result.type ? text + " -> " + nameOf(signature.result) : text;
 }
 
 void Operation::reset() {
@@ -206,6 +228,11 @@ void Variable::set(const Value& value) {
   type_().assign(find_(), value, reading);
 }
 
+std::string Variable::describe() const {
+  // A value that is made anew is known only once it is made.
+  return ": " + (type_ ? type_().name() : std::string("value"));
+}
+
 Value findGameOperation(std::uintptr_t function) {
   const auto found = operationsByFunction().find(function);
   return found == operationsByFunction().end() ? Value() : found->second->get();
@@ -213,6 +240,13 @@ Value findGameOperation(std::uintptr_t function) {
 
 TablePtr gameGlobals() {
   return registry();
+}
+
+std::vector<std::string> listGameGlobals() {
+  std::vector<std::string> lines;
+  registry()->list("", lines);
+  std::sort(lines.begin(), lines.end());
+  return lines;
 }
 
 bool isGameGlobal(std::string_view name) {

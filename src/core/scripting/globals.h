@@ -19,6 +19,8 @@ class Global {
 
   virtual Value get() const = 0;
   virtual void set(const Value& value) = 0;
+  /// What follows the name in the list of globals: "(Game, integer) -> boolean" or ": Game".
+  virtual std::string describe() const = 0;
   /// Forgets what scripts did to it.
   virtual void reset() {}
 };
@@ -35,6 +37,8 @@ class ScriptForm {
   /// Calls a script that replaces the operation for a caller in C++, whose arguments these are: the
   /// script is given them in the form's shape.
   virtual Place::Pin callReplacement(const Function& script, Arguments arguments) const = 0;
+  /// The form's answer as the C++ function gives it.
+  virtual Place::Pin toGameAnswer(Place::Pin answer) const = 0;
 };
 
 /// Makes `form` the script side of the operation of the C++ function at this address, whether that
@@ -62,6 +66,7 @@ class Operation final : public Global {
 
   Value get() const override;
   void set(const Value& value) override;
+  std::string describe() const override;
   void reset() override;
 
  private:
@@ -93,6 +98,7 @@ class Variable final : public Global {
 
   Value get() const override;
   void set(const Value& value) override;
+  std::string describe() const override;
 
  private:
   TypeRef type_ = nullptr;
@@ -103,6 +109,10 @@ class Variable final : public Global {
 
 /// Every registered name, as one table. Setting a name that is not there is an error.
 TablePtr gameGlobals();
+
+/// Every name that scripts can reach, one a line in the order of names, with what `describe` says:
+/// "TShoot.onCardPlay(Alerting, {Card})". A change here is a change of what mods are offered.
+std::vector<std::string> listGameGlobals();
 
 /// Whether the game has a global of this name, even one that is nil at the moment.
 bool isGameGlobal(std::string_view name);

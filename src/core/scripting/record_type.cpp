@@ -48,6 +48,13 @@ RecordType::RecordType(Lifetime lifetime, void (*describeFields)(RecordType&))
   describeFields(*this);
 }
 
+std::string RecordType::name() const {
+  if (!spread_) return TableType::name();
+  std::string names;
+  for (const Field& field : fields_) names += (names.empty() ? "" : ", ") + field.name;
+  return names;
+}
+
 void RecordType::addField(Field field) {
   std::erase_if(fields_, [&](const Field& other) { return other.name == field.name; });
   fields_.push_back(std::move(field));

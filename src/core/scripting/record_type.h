@@ -39,6 +39,8 @@ class RecordType final : public TableType {
   void spread(const Place& place, Values& values) const override;
   void gather(void* record, std::span<const Value>& values, Reading& reading) const override;
   bool isSpread() const override { return spread_; }
+  /// For a record that is spread, what it stands for in a list of arguments: "x, y".
+  std::string name() const override;
 
   const ScriptType* base() const override { return base_; }
   void* toBase(void* record) const override { return base_ ? toBase_(record) : nullptr; }

@@ -22,7 +22,11 @@
 //               [](Game& game, Team& home, Team& away) { return std::tuple<Game&, Matchup>(...);
 //               });
 //
-// The form answers what the C++ function answers.
+// The form answers what the C++ function answers, unless a third function turns the form's answer
+// into the C++ one for the game's callers (a pointer comes back as a `shared_ptr` that keeps it):
+//
+//   SCRIPT_FORM(randomCard, [](const CardFilter& filter) -> Value { ... }, FirstArguments(),
+//               [](const Value& card) { return fromValue<Nullable<Card>>(card); });
 
 #pragma once
 
@@ -31,6 +35,13 @@
 #include "core/scripting/moddable.h"
 
 namespace marrowick {
+
+/// The form takes the first of the C++ function's arguments.
+struct FirstArguments {};
+
+/// The form answers as the C++ function does.
+struct SameAnswer {};
+
 namespace detail {
 
 template <class Callable>
@@ -45,9 +56,6 @@ template <class Result, class... Parameters>
 struct CallOf<Result (*)(Parameters...)> {
   using type = Result(Parameters...);
 };
-
-/// The form takes the first of the C++ function's arguments.
-struct FirstArguments {};
 
 template <class Call>
 struct Form;
@@ -68,13 +76,15 @@ struct Form<Result(Parameters...)> {
   }
 };
 
-template <auto function, class Call, class ToForm>
+template <auto function, class Call, class ToForm, class ToAnswer>
 class FormOf final : public ScriptForm {
   using Shape = Form<typename CallOf<Call>::type>;
   using Native = BindingOf<function>;
+  using Answer = typename Form<std::remove_pointer_t<decltype(function)>>::Answer;
 
  public:
-  FormOf(Call call, ToForm toForm) : call_(std::move(call)), toForm_(std::move(toForm)) {}
+  FormOf(Call call, ToForm toForm, ToAnswer toAnswer)
+      : call_(std::move(call)), toForm_(std::move(toForm)), toAnswer_(std::move(toAnswer)) {}
 
   const Signature& signature() const override { return Shape::Bound::signature; }
 
@@ -89,10 +99,21 @@ class FormOf final : public ScriptForm {
             const auto run = [&](Arguments addresses) {
               return callScript(script, Shape::Bound::signature, addresses);
             };
-            return Shape::Bound::withAddresses(run, shaped...);
+            return toGameAnswer(Shape::Bound::withAddresses(run, shaped...));
           },
           shape(given...));
     });
+  }
+
+  Place::Pin toGameAnswer(Place::Pin answer) const override {
+    if constexpr (std::same_as<ToAnswer, SameAnswer>) {
+      return answer;
+    } else if constexpr (std::is_pointer_v<Answer>) {
+      return toAnswer_(fromAddress<typename Shape::Answer>(answer.get()));
+    } else {
+      static_assert(!std::is_reference_v<Answer>, "a reference cannot be made anew");
+      return std::make_shared<Answer>(toAnswer_(fromAddress<typename Shape::Answer>(answer.get())));
+    }
   }
 
  private:
@@ -107,14 +128,18 @@ class FormOf final : public ScriptForm {
 
   Call call_;
   ToForm toForm_;
+  ToAnswer toAnswer_;
 };
 
-template <auto function, class Call, class ToForm = FirstArguments>
-bool attachForm(Call call, ToForm toForm = {}) {
-  static_assert(std::same_as<typename Form<typename CallOf<Call>::type>::Answer,
-                             typename Form<std::remove_pointer_t<decltype(function)>>::Answer>,
-                "a form answers what its function answers");
-  static const FormOf<function, Call, ToForm> form(std::move(call), std::move(toForm));
+template <auto function, class Call, class ToForm = FirstArguments, class ToAnswer = SameAnswer>
+bool attachForm(Call call, ToForm toForm = {}, ToAnswer toAnswer = {}) {
+  static_assert(
+      !std::same_as<ToAnswer, SameAnswer> ||
+          std::same_as<typename Form<typename CallOf<Call>::type>::Answer,
+                       typename Form<std::remove_pointer_t<decltype(function)>>::Answer>,
+      "a form answers what its function answers, or says how to turn its answer into that");
+  static const FormOf<function, Call, ToForm, ToAnswer> form(std::move(call), std::move(toForm),
+                                                             std::move(toAnswer));
   attachScriptForm(reinterpret_cast<std::uintptr_t>(function), form);
   return true;
 }

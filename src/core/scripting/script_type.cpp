@@ -1,5 +1,6 @@
 #include "core/scripting/script_type.h"
 
+#include <cxxabi.h>
 #include <fmt/core.h>
 
 namespace marrowick {
@@ -35,6 +36,21 @@ class TableView final : public NativeTable {
 };
 
 }  // namespace
+
+std::string readableTypeName(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  std::string name = status == 0 ? demangled.get() : type.name();
+  for (const std::string_view scope : {"marrowick::", "detail::", "(anonymous namespace)::"}) {
+    for (std::size_t at; (at = name.find(scope)) != std::string::npos;)
+      name.erase(at, scope.size());
+  }
+  if (name.starts_with("std::function<")) return "function";
+  if (name == "OptionalText") return "text?";
+  if (name == "std::optional<Index>") return "Index?";
+  return name;
+}
 
 Value takeFirst(std::span<const Value>& values) {
   if (values.empty()) return {};

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/scripting/place.h"
 #include "core/scripting/value.h"
@@ -27,8 +28,30 @@ struct Reading {
   std::map<std::pair<Table::Identity, const ScriptType*>, Place::Pin> shared;
 };
 
+/// A C++ type's name without the game's namespace, as the list of globals shows it.
+std::string readableTypeName(const std::type_info& type);
+
+/// What a script is told that it may pass or will get: "integer", "text", "Card".
+template <class T>
+std::string typeNameOf() {
+  if constexpr (std::same_as<T, bool>) {
+    return "boolean";
+  } else if constexpr (std::integral<T>) {
+    return "integer";
+  } else if constexpr (std::floating_point<T>) {
+    return "number";
+  } else if constexpr (std::same_as<T, std::string> || std::same_as<T, std::string_view>) {
+    return "text";
+  } else if constexpr (std::same_as<T, Value>) {
+    return "value";
+  } else {
+    return readableTypeName(typeid(T));
+  }
+}
+
 /// How to make, copy and keep an object. An operation that the type lacks is null.
 struct Lifetime {
+  std::string (*name)() = nullptr;
   Place::Pin (*create)() = nullptr;
   Place::Pin (*copy)(const void* object) = nullptr;
   void (*move)(void* target, void* source) = nullptr;
@@ -52,6 +75,9 @@ class ScriptType {
   virtual void spread(const Place& place, Values& values) const;
   virtual void gather(void* target, std::span<const Value>& values, Reading& reading) const;
   virtual bool isSpread() const { return false; }
+
+  /// As `typeNameOf` gives it.
+  virtual std::string name() const { return lifetime_.name(); }
 
   /// The record type that this one extends, and the way from an object to that part of it.
   virtual const ScriptType* base() const { return nullptr; }
@@ -111,6 +137,7 @@ Value takeFirst(std::span<const Value>& values);
 template <class T>
 constexpr Lifetime Lifetime::of() {
   Lifetime lifetime;
+  lifetime.name = &typeNameOf<T>;
   if constexpr (std::is_default_constructible_v<T>) {
     lifetime.create = [] { return Place::Pin(new T()); };
   }

@@ -1,6 +1,10 @@
 #include "engine/services/desktop.h"
 
+#include <fmt/core.h>
+
 #include "core/installed.h"
+#include "core/lists.h"
+#include "core/log.h"
 #include "core/scripting/moddable.h"
 #include "engine/input/controllers.h"
 #include "platform/graphics/window.h"
@@ -10,6 +14,20 @@
 
 namespace marrowick {
 namespace {
+
+constexpr std::string_view pagesFile = "wrenfold/links.txt";
+
+/// A line of the file that holds a page: "name,address,digest".
+std::optional<WebPage> readPage(const std::vector<std::string>& fields, int line) {
+  if (fields.empty() || fields.front().empty() || fields.front().starts_with('#')) {
+    return std::nullopt;
+  }
+  if (fields.size() == 3 && isPageDigest(fields[2]))
+    return WebPage{fields[0], fields[1], fields[2]};
+  reportError(fmt::format(
+      "{} line {}: not a name, an address and a digest of 64 hexadecimal digits", pagesFile, line));
+  return std::nullopt;
+}
 
 std::filesystem::path pathOf(GameFolder folder) {
   const Files& files = current<Files>();
@@ -39,6 +57,24 @@ void describe(Enumerators<GameFolder>& folders) {
   folders.add("settings", GameFolder::settings);
   folders.add("mods", GameFolder::mods);
   folders.add("teams", GameFolder::teams);
+}
+
+void loadWebPages() {
+  // Straight from the disk: a mod may have replaced the operations that read files for scripts.
+  const std::optional<CsvRows> rows = current<Files>().readCsv(Directory::data, pagesFile, ",");
+  std::vector<WebPage> pages;
+  if (!rows) reportError(fmt::format("{} cannot be read: no web page can be opened", pagesFile));
+  for (int line = 1; rows && line <= length(*rows); ++line) {
+    if (auto page = readPage((*rows)[line - 1], line)) pages.push_back(std::move(*page));
+  }
+  current<Desktop>().setPages(std::move(pages));
+}
+
+std::optional<WebPage> findWebPage(std::string_view name) {
+  for (const WebPage& page : current<Desktop>().pages()) {
+    if (page.name == name) return page;
+  }
+  return std::nullopt;
 }
 
 Flag rkOpenWebsite(std::string_view address, std::string_view digest, Flag minimize) {

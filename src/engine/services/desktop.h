@@ -8,6 +8,7 @@
 
 #include "core/ids.h"
 #include "core/scripting/described.h"
+#include "platform/services/desktop.h"
 
 namespace marrowick {
 
@@ -17,7 +18,11 @@ void describe(Enumerators<GameFolder>& folders);
 
 // These answer whether it opened, and only then does `minimize` put the game's window away.
 
-/// Opens an https address in the browser. `digest` must be the SHA-256 of the address.
+/// Reads the game's pages, with their digests, from its data. Only these can then be opened.
+void loadWebPages();
+std::optional<WebPage> findWebPage(std::string_view name);
+
+/// Opens one of the game's pages in the browser, given with its digest; refuses any other.
 Flag rkOpenWebsite(std::string_view address, std::string_view digest, Flag minimize);
 Flag rkOpenDirectory(GameFolder folder, Flag minimize);
 

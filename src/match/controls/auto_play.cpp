@@ -75,7 +75,7 @@ void onClickLeftButtonAutoPlay() {
   letGoOfTurn();
   updateAutoPlayButton(running);
   autoPlayLoop();
-  updateAnimationSpeed(false, false);
+  updateAnimationSpeed(GameOver::no, SpeedReset::none);
 }
 
 void autoPlayLoop() {

@@ -36,20 +36,22 @@ void lockUntilPlayed(InputLock slot) {
   rkExecuteCode([slot] { unlockInput(slot); });
 }
 
-void lockInputs(bool isEndOfTurn, bool gameIsOver) {
-  MODDABLE(lockInputs, isEndOfTurn, gameIsOver);
-  if (isEndOfTurn) hideEndTurnButtonUntilPlayed();
+void lockInputs(ActionKind action, GameOver gameOver) {
+  MODDABLE(lockInputs, action, gameOver);
+  if (action == ActionKind::turnEnd) hideEndTurnButtonUntilPlayed();
   setupCardNavigation(currentGame());
-  updateAnimationSpeed(gameIsOver, true);
+  updateAnimationSpeed(gameOver, SpeedReset::afterQueued);
   lockUntilPlayed(InputLock::play);
 }
 
-void updateAnimationSpeed(bool gameIsOver, bool restoreAtEnd) {
-  MODDABLE(updateAnimationSpeed, gameIsOver, restoreAtEnd);
+void updateAnimationSpeed(GameOver gameOver, SpeedReset reset) {
+  MODDABLE(updateAnimationSpeed, gameOver, reset);
   const int index = isAutoPlayActive() ? engine().autoplaySpeed04 : engine().animationSpeed04;
-  if (index >= normalSpeedIndex && gameIsOver && isFinishSavoured(currentGame())) return;
+  if (index >= normalSpeedIndex && gameOver == GameOver::yes && isFinishSavoured(currentGame())) {
+    return;
+  }
   rkSetAnimationSpeed(speedFactor(index));
-  if (restoreAtEnd) rkExecuteCode([] { rkSetAnimationSpeed(1); });
+  if (reset == SpeedReset::afterQueued) rkExecuteCode([] { rkSetAnimationSpeed(1); });
 }
 
 void clearAllTransitions() {
@@ -58,6 +60,12 @@ void clearAllTransitions() {
   rkSetAnimationSpeed(1);
   engine().lockInput.clear();
   rkLog("INPUTLOCKs CLEAR");
+}
+
+void describe(Enumerators<SpeedReset>& resets) {
+  resets.asFlag();
+  resets.add("none", SpeedReset::none);
+  resets.add("afterQueued", SpeedReset::afterQueued);
 }
 
 }  // namespace marrowick

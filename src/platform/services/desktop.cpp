@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include <SDL_error.h>
@@ -28,9 +29,20 @@ bool launchWithSdl(const std::string& address) {
   return false;
 }
 
+bool isVisible(char letter) {
+  return g_ascii_isgraph(letter);
+}
+
 bool isHttpsAddress(std::string_view address) {
-  return address.starts_with("https://") &&
-         std::ranges::all_of(address, [](char letter) { return g_ascii_isgraph(letter); });
+  return address.starts_with("https://") && std::ranges::all_of(address, isVisible);
+}
+
+/// What the log may show of an address that a script made up.
+std::string loggable(std::string_view address) {
+  constexpr std::size_t longest = 200;
+  std::string shown(address.substr(0, longest));
+  std::ranges::replace_if(shown, std::not_fn(isVisible), '?');
+  return shown;
 }
 
 }  // namespace
@@ -38,8 +50,12 @@ bool isHttpsAddress(std::string_view address) {
 Desktop::Desktop() : Desktop(&launchWithSdl) {}
 
 bool Desktop::openPage(std::string_view address, std::string_view digest) const {
-  if (!isHttpsAddress(address) || toLower(digest) != addressDigest(address)) {
-    rkLog("ERROR: Not an https address with its digest:", address);
+  const bool known = std::ranges::any_of(pages_, [&](const WebPage& page) {
+    return page.address == address && isPageDigest(page.digest) &&
+           toLower(page.digest) == toLower(digest);
+  });
+  if (!known || !isHttpsAddress(address)) {
+    rkLog("ERROR: Not one of the game's pages, or not with its digest:", loggable(address));
     return false;
   }
   return launch_(std::string(address));
@@ -51,9 +67,10 @@ bool Desktop::openFolder(const std::filesystem::path& folder) const {
          launch_(adopt(g_filename_to_uri(folder.c_str(), nullptr, nullptr)));
 }
 
-std::string addressDigest(std::string_view address) {
-  const auto* bytes = reinterpret_cast<const guchar*>(address.data());
-  return adopt(g_compute_checksum_for_data(G_CHECKSUM_SHA256, bytes, address.size()));
+bool isPageDigest(std::string_view digest) {
+  constexpr std::size_t digits = 64;
+  return digest.size() == digits &&
+         std::ranges::all_of(digest, [](char digit) { return g_ascii_isxdigit(digit); });
 }
 
 std::string platformName() {

@@ -7,8 +7,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marrowick {
+
+/// A page of the game's own. Its digest is a token of 64 hexadecimal digits that was drawn at
+/// random, so that nobody can make one up for an address of their choice.
+struct WebPage {
+  std::string name;
+  std::string address;
+  std::string digest;
+};
 
 class Desktop {
  public:
@@ -19,16 +28,21 @@ class Desktop {
   Desktop();
   explicit Desktop(Launcher launch) : launch_(std::move(launch)) {}
 
-  /// Opens only an https address, and only if `digest` is its `addressDigest`.
+  /// The only pages that `openPage` opens: those of the game's data, which no script can change.
+  void setPages(std::vector<WebPage> pages) { pages_ = std::move(pages); }
+  const std::vector<WebPage>& pages() const { return pages_; }
+
+  /// Opens an https address of `pages`, and only with its own digest.
   bool openPage(std::string_view address, std::string_view digest) const;
   bool openFolder(const std::filesystem::path& folder) const;
 
  private:
   Launcher launch_;
+  std::vector<WebPage> pages_;
 };
 
-/// SHA-256, as 64 hexadecimal digits.
-std::string addressDigest(std::string_view address);
+/// Whether it has the form of a page's digest: 64 hexadecimal digits.
+bool isPageDigest(std::string_view digest);
 
 /// "Windows", "Linux", "Mac" or "Android".
 std::string platformName();

@@ -7,12 +7,8 @@
 #include "platform/storage/stored_file.h"
 
 namespace marrowick {
-namespace {
 
-/// Its body is the unlocked keys, one on each line.
-constexpr std::string_view fileName = "achievements.storage";
-
-}  // namespace
+// The file's body is the unlocked keys, one on each line.
 
 PlatformAchievements::PlatformAchievements(const Files& files) : files_(files) {
   for (std::string& key : splitString(readStoredFile(files_, fileName).body, "\n")) {

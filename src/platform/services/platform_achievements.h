@@ -14,6 +14,8 @@ class Files;
 
 class PlatformAchievements {
  public:
+  static constexpr std::string_view fileName = "achievements.storage";
+
   explicit PlatformAchievements(const Files& files);
 
   /// Only a declared key can be unlocked or reported.

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/log.h"
 #include "core/scripting/fields.h"
 #include "core/text.h"
 
@@ -18,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view dataFolder = "wrenfold/";
+/// What `mkostemp` replaces by letters and digits, after the name of the file that is written.
+constexpr std::string_view temporarySuffix = ".XXXXXX";
 
 std::string_view withoutPrefix(std::string_view text, std::string_view prefix) {
   return text.starts_with(prefix) ? text.substr(prefix.size()) : text;
@@ -48,7 +51,7 @@ void flushFolder(const fs::path& folder) {
 }
 
 bool replaceFile(const fs::path& path, std::string_view content) {
-  std::string temporary = path.string() + ".XXXXXX";
+  std::string temporary = path.string().append(temporarySuffix);
   const int file = mkostemp(temporary.data(), O_CLOEXEC);
   if (file < 0) return false;
   const bool flushed = writeAll(file, content) && fsync(file) == 0;
@@ -58,6 +61,20 @@ bool replaceFile(const fs::path& path, std::string_view content) {
   }
   flushFolder(path.parent_path());
   return true;
+}
+
+bool isAsciiLetterOrDigit(char letter) {
+  return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+         (letter >= '0' && letter <= '9');
+}
+
+/// Whether `file` is named as `replaceFile` names the temporary copy of one of `names`.
+bool isTemporaryOf(std::string_view file, const std::vector<std::string>& names) {
+  if (file.size() <= temporarySuffix.size()) return false;
+  const std::string_view target = file.substr(0, file.size() - temporarySuffix.size());
+  const std::string_view suffix = file.substr(target.size());
+  return suffix.starts_with('.') && std::ranges::all_of(suffix.substr(1), isAsciiLetterOrDigit) &&
+         std::ranges::find(names, target) != names.end();
 }
 
 /// What decides which code runs at the next start, and how freely.
@@ -147,6 +164,25 @@ bool Files::duplicate(std::string_view source, std::string_view target) const {
   std::optional<std::string> content = read(Directory::data, source);
   if (!content) content = read(Directory::user, source);
   return content && write(target, *content);
+}
+
+int Files::removeStaleTemporaries(const std::vector<std::string>& names) const {
+  std::vector<fs::path> stale;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(user_, error)) {
+    // A link is not the game's, whatever it leads to.
+    const bool isPlainFile = entry.symlink_status(error).type() == fs::file_type::regular;
+    if (isPlainFile && isTemporaryOf(entry.path().filename().string(), names)) {
+      stale.push_back(entry.path());
+    }
+  }
+  int removed = 0;
+  for (const fs::path& path : stale) {
+    if (!fs::remove(path, error)) continue;
+    rkLog("Removed what an interrupted save left:", path.filename().string());
+    ++removed;
+  }
+  return removed;
 }
 
 std::optional<fs::path> pathWithin(const fs::path& folder, std::string_view name) {

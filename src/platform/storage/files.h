@@ -60,6 +60,10 @@ class Files {
   /// Copies a file of the game, or else one of the user, into the user's directory.
   bool duplicate(std::string_view source, std::string_view target) const;
 
+  /// Removes the temporary files that a `write` of one of these files of the user's directory left
+  /// when it was cut short, and nothing else. Answers how many it removed.
+  int removeStaleTemporaries(const std::vector<std::string>& names) const;
+
  private:
   std::filesystem::path data_;
   std::filesystem::path user_;

@@ -36,6 +36,15 @@ struct MatchSetup {
   int stamina = 5;    ///< The most stamina that it has.
 };
 
+/// What a match reads of its campaign as it stands at the moment, since a script or the console may
+/// change it while the match is played. The season installs one; a match played on its own keeps to
+/// its setup.
+class CampaignLevel {
+ public:
+  virtual ~CampaignLevel() = default;
+  virtual int shotClock() const = 0;
+};
+
 struct Game : Shared<Game> {
   MatchSetup setup;
   ParticipantPtr player = std::make_shared<Participant>();  ///< The bottom side, always a human's.

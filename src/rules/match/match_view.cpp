@@ -24,4 +24,16 @@ void describe(Enumerators<CueTrack>& tracks) {
   tracks.add("crowd", CueTrack::crowd);
 }
 
+void describe(Enumerators<ActionKind>& kinds) {
+  kinds.asFlag();
+  kinds.add("play", ActionKind::play);
+  kinds.add("turnEnd", ActionKind::turnEnd);
+}
+
+void describe(Enumerators<GameOver>& states) {
+  states.asFlag();
+  states.add("no", GameOver::no);
+  states.add("yes", GameOver::yes);
+}
+
 }  // namespace marrowick

@@ -27,6 +27,14 @@ enum class CameraShake { small, upDown };
 enum class CueTrack { effects = 1, crowd = 2 };
 /// When a card gave stamina: during the turn-start hooks of a new round, or at any other moment.
 enum class GainMoment { roundStart, other };
+/// What a human has just done, for the locks that cover it: scripts see whether the turn ended.
+enum class ActionKind { play, turnEnd };
+/// Scripts see whether the game is over.
+enum class GameOver { no, yes };
+
+constexpr GameOver gameOverIf(bool isOver) {
+  return isOver ? GameOver::yes : GameOver::no;
+}
 
 class MatchView {
  public:
@@ -130,7 +138,7 @@ class MatchView {
   /// The banner and the rewards. Unless the game is over, it waits for `resumeAfterBreak`.
   virtual void periodEnded(bool /*gameIsOver*/, bool /*isKeyboard*/) {}
   /// All that a human's action set off has been told: input waits until it has been shown.
-  virtual void actionEnded(bool /*isEndOfTurn*/, bool /*gameIsOver*/) {}
+  virtual void actionEnded(ActionKind, GameOver) {}
 
   // Sounds and achievements.
 
@@ -148,5 +156,7 @@ MatchView& matchView();
 
 void describe(Fields<CardLayout>& fields);
 void describe(Enumerators<CueTrack>& tracks);
+void describe(Enumerators<ActionKind>& kinds);
+void describe(Enumerators<GameOver>& states);
 
 }  // namespace marrowick

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "core/scripting/moddable.h"
+#include "core/scripting/script_form.h"
 #include "rules/cards/cards.h"
 #include "rules/play/draws.h"
 #include "rules/templates/filters.h"
@@ -22,10 +23,11 @@ void setShortSeasonCPU(Participant& enemy, const Game& game) {
   const MatchSetup& setup = game.setup;
   const bool isBeginner = setup.competitionIndex == MatchSetup::tournament && setup.levelIndex == 1;
   const int stamina = isBeginner ? beginnersFirstStamina : firstStamina;
-  const RampValue draw = increaseDuringSeason(firstDrawCount, setup.draw, &game);
+  const RampValue draw = increaseDuringSeason(firstDrawCount, setup.draw, setup.currentFixture);
   enemy.drawCount = draw.value;
-  enemy.energyMax =
-      draw.capped ? increaseDuringSeason(stamina, setup.stamina, &game).value : stamina;
+  enemy.energyMax = draw.capped
+                        ? increaseDuringSeason(stamina, setup.stamina, setup.currentFixture).value
+                        : stamina;
 }
 
 CardPtr cloneForMatch(Card& deckCard, const Team& team) {
@@ -56,7 +58,7 @@ void prepareBattle(Game& game, Team& home, Team& away) {
 
   const bool isAgainstComputer = top.selected == TeamControl::computer;
   if (isAgainstComputer && game.setup.competitionIndex == MatchSetup::fullSeason) {
-    setFullSeasonCPU(*game.enemy, &game);
+    setFullSeasonCPU(*game.enemy, game.setup);
   } else if (isAgainstComputer) {
     setShortSeasonCPU(*game.enemy, game);
   }
@@ -64,13 +66,13 @@ void prepareBattle(Game& game, Team& home, Team& away) {
   prepareParticipant(*game.player);
   if (isAgainstComputer) game.enemy->handSizeCurrent = computerHandSize;
 
-  prepareTeam(*game.enemy, top, &game);
-  prepareTeam(*game.player, bottom, &game);
+  prepareTeam(*game.enemy, top, game);
+  prepareTeam(*game.player, bottom, game);
   drawCards(game, *game.enemy);
   drawCards(game, *game.player);
 }
 
-void prepareTeam(Participant& side, Team& sourceTeam, const Game* game) {
+void prepareTeam(Participant& side, Team& sourceTeam, const Game& game) {
   MODDABLE(prepareTeam, side, sourceTeam, game);
   side.originalTeam = sourceTeam.shared_from_this();
   side.deck = PilePtr(side.originalTeam, &sourceTeam.deck);
@@ -79,9 +81,14 @@ void prepareTeam(Participant& side, Team& sourceTeam, const Game* game) {
   setupDrawPile(side, sourceTeam, game);
 }
 
-void setupDrawPile(Participant& participant, Team& seasonTeam, const Game* game) {
+// Scripts prepare a side of the current match.
+SCRIPT_FORM(prepareTeam, [](Participant& side, Team& sourceTeam) {
+  prepareTeam(side, sourceTeam, currentGame());
+});
+
+void setupDrawPile(Participant& participant, Team& seasonTeam, const Game& game) {
   MODDABLE(setupDrawPile, participant, seasonTeam, game);
-  if (cards().trailerCards && &participant == gameOrCurrent(game).player.get()) {
+  if (cards().trailerCards && &participant == game.player.get()) {
     participant.drawPile = *cards().trailerCards;
     return;
   }
@@ -97,16 +104,19 @@ void setupDrawPile(Participant& participant, Team& seasonTeam, const Game* game)
   }
 }
 
-RampValue increaseDuringSeason(int startValue, int endValue, const Game* game) {
-  MODDABLE(increaseDuringSeason, startValue, endValue, game);
-  const int value = startValue - 1 + gameOrCurrent(game).setup.currentFixture;
+SCRIPT_FORM(setupDrawPile, [](Participant& participant, Team& seasonTeam) {
+  setupDrawPile(participant, seasonTeam, currentGame());
+});
+
+RampValue increaseDuringSeason(int startValue, int endValue, int currentFixture) {
+  MODDABLE(increaseDuringSeason, startValue, endValue, currentFixture);
+  const int value = startValue - 1 + currentFixture;
   return {std::min(value, endValue), value > endValue};
 }
 
-void setFullSeasonCPU(Participant& enemy, const Game* game) {
-  MODDABLE(setFullSeasonCPU, enemy, game);
+void setFullSeasonCPU(Participant& enemy, const MatchSetup& setup) {
+  MODDABLE(setFullSeasonCPU, enemy, setup);
   constexpr int staminaAboveFixture = 3;
-  const MatchSetup& setup = gameOrCurrent(game).setup;
   const int fixture = setup.currentFixture;
   const int draw = fixture == 1 ? firstDrawCount : std::max(firstDrawCount + 1, fixture);
   enemy.drawCount = std::min(draw, setup.draw);

@@ -17,12 +17,12 @@ namespace marrowick {
 /// the bottom side; of two, the one at home.
 void prepareBattle(Game& game, Team& home, Team& away);
 
-/// Links a side of the match, the current one unless `game` is given, to the team it plays for.
-void prepareTeam(Participant& side, Team& sourceTeam, const Game* game = nullptr);
+/// Links a side of the match to the team it plays for.
+void prepareTeam(Participant& side, Team& sourceTeam, const Game& game);
 
 /// Shuffles clones of the team's deck into the draw pile, and uses up what the team was granted for
 /// one match.
-void setupDrawPile(Participant& participant, Team& seasonTeam, const Game* game = nullptr);
+void setupDrawPile(Participant& participant, Team& seasonTeam, const Game& game);
 
 struct RampValue {
   int value = 0;
@@ -30,10 +30,10 @@ struct RampValue {
 };
 
 /// `startValue` in the first fixture and one more in each after it, up to `endValue`.
-RampValue increaseDuringSeason(int startValue, int endValue, const Game* game = nullptr);
+RampValue increaseDuringSeason(int startValue, int endValue, int currentFixture);
 
 /// The computer's draw count and stamina in a full season.
-void setFullSeasonCPU(Participant& enemy, const Game* game = nullptr);
+void setFullSeasonCPU(Participant& enemy, const MatchSetup& setup);
 
 void describe(Fields<RampValue>& fields);
 

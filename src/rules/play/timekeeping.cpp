@@ -1,5 +1,6 @@
 #include "rules/play/timekeeping.h"
 
+#include "core/installed.h"
 #include "core/log.h"
 #include "core/scripting/moddable.h"
 #include "rules/match/match_view.h"
@@ -10,10 +11,15 @@ namespace {
 constexpr int longestComputerTurn = 4 * secondsPerMinute;
 
 bool hasShotClock(const Game& game) {
-  return game.setup.shotClock > 0;
+  return getLevelShotClock(game) > 0;
 }
 
 }  // namespace
+
+int getLevelShotClock(const Game& game) {
+  const CampaignLevel* level = currentIfAny<CampaignLevel>();
+  return level ? level->shotClock() : game.setup.shotClock;
+}
 
 void spendClockTime(Game& game, int seconds) {
   MODDABLE(spendClockTime, game, seconds);
@@ -55,7 +61,7 @@ void resetShotClock(Game& game, bool forComputer) {
   if (!hasShotClock(game)) return;
   game.shotClockRemaining = forComputer
                                 ? longestComputerTurn / std::max(1, game.setup.secondsPerMove)
-                                : game.setup.shotClock;
+                                : getLevelShotClock(game);
   matchView().shotClockChanged(game.shotClockRemaining, getSecondsLeftInPeriod(game),
                                Showing::queued);
 }

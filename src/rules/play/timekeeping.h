@@ -29,6 +29,9 @@ enum class PeriodEnd {
 PeriodEnd getPeriodIndex(const Game* game = nullptr);
 bool isGameOver(bool endOfQuarter, const Game* game = nullptr);
 
+/// The plays of a human turn on the level now; 0 when it has no shot clock.
+int getLevelShotClock(const Game& game);
+
 void resetShotClock(Game& game, bool forComputer);
 // Both answer whether this ran the shot clock out.
 bool setShotClock(Game& game, int value);

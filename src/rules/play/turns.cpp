@@ -59,7 +59,7 @@ void afterHumanPlay(Game& game, Participant& side, Index index, bool isKeyboard)
     const bool gameIsOver = isGameOver(true, &game);
     if (!gameIsOver) triggerTurnEndEvent(game, side);
     matchView().periodEnded(gameIsOver, isKeyboard);
-    return matchView().actionEnded(false, gameIsOver);
+    return matchView().actionEnded(ActionKind::play, gameOverIf(gameIsOver));
   }
 
   matchView().handPlaceVacated(side, index, isKeyboard);
@@ -67,7 +67,7 @@ void afterHumanPlay(Game& game, Participant& side, Index index, bool isKeyboard)
     if (addShotClock(game, -1)) return play(game, endOfTurn, isKeyboard);
     matchView().timeRunningOut();
   }
-  matchView().actionEnded(false, false);
+  matchView().actionEnded(ActionKind::play, GameOver::no);
 }
 
 /// Answers whether the play went ahead.
@@ -142,7 +142,7 @@ void endPlayerTurn(Game& game, Participant& side, bool isKeyboard) {
     matchView().handOffered(next, next.hand.middle(), isKeyboard);
   }
   resetShotClock(game, false);
-  matchView().actionEnded(true, result.gameIsOver);
+  matchView().actionEnded(ActionKind::turnEnd, gameOverIf(result.gameIsOver));
 }
 
 void endTurnPvP(Game& game, Participant& side) {

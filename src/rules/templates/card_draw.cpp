@@ -1,7 +1,7 @@
 #include "rules/templates/card_draw.h"
 
 #include "core/random.h"
-#include "core/scripting/moddable.h"
+#include "core/scripting/script_form.h"
 #include "rules/cards/cards.h"
 #include "rules/play/computer.h"
 #include "rules/play/dispatch.h"
@@ -86,6 +86,18 @@ Card* randomCard(const CardFilter& filter, const Game* game) {
       });
   return chosen ? findCardEntry(entries[*chosen]->cardID) : nullptr;
 }
+
+// Scripts are answered 0 when no entry passes, and a mod that replaces it may answer that too.
+SCRIPT_FORM(
+    randomCard,
+    [](const CardFilter& filter) -> Value {
+      Card* entry = randomCard(filter);
+      return entry ? toValue(entry->shared_from_this()) : Value(0);
+    },
+    FirstArguments(),
+    [](const Value& entry) {
+      return entry == Value(0) ? Nullable<Card>() : fromValue<Nullable<Card>>(entry);
+    });
 
 PickScorer aiScoreToDrawBestCard(const Card* entryToAvoid) {
   MODDABLE(TCardDraw::aiScoreToDrawBestCard, entryToAvoid);

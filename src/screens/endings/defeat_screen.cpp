@@ -30,12 +30,12 @@ void createScenery(ActorId panel) {
 }
 
 /// Answers the one that takes the focus.
-ActorId createButtons(ActorId panel, bool isFinal) {
+ActorId createButtons(ActorId panel, Defeat defeat) {
   const auto backToSeason = [panel](const PointerEvent& click) {
     liftPanelAway(panel);
     navigator().backToSeason(click.isKeyboard);
   };
-  if (!isFinal) return createContinueButton(panel, footButtonY, backToSeason);
+  if (defeat == Defeat::othersPlayOn) return createContinueButton(panel, footButtonY, backToSeason);
 
   const ButtonActors review = createTextButton(
       panel, tr("Review competition", "inspect standings and stats"), backToSeason,
@@ -48,22 +48,28 @@ ActorId createButtons(ActorId panel, bool isFinal) {
 
 }  // namespace
 
-void showDefeatScreenDelayed(bool isFinal, bool isKeyboard) {
-  MODDABLE(showDefeatScreenDelayed, isFinal, isKeyboard);
+void showDefeatScreenDelayed(Defeat defeat, bool isKeyboard) {
+  MODDABLE(showDefeatScreenDelayed, defeat, isKeyboard);
   engine().periodOverMusic.clear();
-  rkExecuteCode([=] { createDefeatScreen(isFinal, isKeyboard); });
+  rkExecuteCode([=] { createDefeatScreen(defeat, isKeyboard); });
 }
 
-void createDefeatScreen(bool isFinal, bool isKeyboard) {
-  MODDABLE(createDefeatScreen, isFinal, isKeyboard);
+void createDefeatScreen(Defeat defeat, bool isKeyboard) {
+  MODDABLE(createDefeatScreen, defeat, isKeyboard);
   playMusic(musicCues::defeat);
   const ActorId root = screenRoot(ScreenId::season);
   const ActorId panel = createModalLayer(root, "defeat panel");
   createScenery(panel);
   createHeadline(panel, tr("YOUR SEASON IS OVER", "defeat"), -120);
   if (const Nullable<Matchup> game = season().currentMatch) createScoreLineOfGame(panel, *game);
-  takeInput(createButtons(panel, isFinal), keyboardNavigation, isKeyboard);
+  takeInput(createButtons(panel, defeat), keyboardNavigation, isKeyboard);
   raiseScreen(root);
+}
+
+void describe(Enumerators<Defeat>& defeats) {
+  defeats.asFlag();
+  defeats.add("othersPlayOn", Defeat::othersPlayOn);
+  defeats.add("final", Defeat::final);
 }
 
 }  // namespace marrowick

@@ -3,11 +3,18 @@
 
 #pragma once
 
+#include "core/scripting/described.h"
+
 namespace marrowick {
 
-/// Once the animations that are queued have played, and without the music of a break.
-void showDefeatScreenDelayed(bool isFinal, bool isKeyboard);
+/// Scripts see whether the defeat is final.
+enum class Defeat { othersPlayOn, final };
 
-void createDefeatScreen(bool isFinal, bool isKeyboard);
+/// Once the animations that are queued have played, and without the music of a break.
+void showDefeatScreenDelayed(Defeat defeat, bool isKeyboard);
+
+void createDefeatScreen(Defeat defeat, bool isKeyboard);
+
+void describe(Enumerators<Defeat>& defeats);
 
 }  // namespace marrowick

@@ -63,15 +63,15 @@ bool isRoomComplete() {
 
 }  // namespace
 
-void createRoomScreen(bool isKeyboard, bool afterVictory) {
-  MODDABLE(createRoomScreen, isKeyboard, afterVictory);
+void createRoomScreen(bool isKeyboard, RoomVisit visit) {
+  MODDABLE(createRoomScreen, isKeyboard, visit);
   rkLog("Creating trophy ROOM screen");
   const ActorId root = resetScreen(ScreenId::room);
   const ActorId panel = createLayer(root, "room panel");
   slideIn(root, offscreen::below, {0.5, Interpolation::sinIn});
 
   createRoomScreenLayers(panel);
-  const RoomButtons buttons = createRoomScreenButtons(panel, isKeyboard, afterVictory);
+  const RoomButtons buttons = createRoomScreenButtons(panel, isKeyboard, visit);
   createRoomScreenShelf(panel);
   createAchievementIcons(panel, buttons);
   const ActorId logo = createRoomPicture(panel, "room/logo", {1104, 857});
@@ -92,8 +92,8 @@ void createRoomScreenLayers(ActorId panel) {
                .shadow = dropShadow});
 }
 
-RoomButtons createRoomScreenButtons(ActorId panel, bool isKeyboard, bool afterVictory) {
-  MODDABLE(createRoomScreenButtons, panel, isKeyboard, afterVictory);
+RoomButtons createRoomScreenButtons(ActorId panel, bool isKeyboard, RoomVisit visit) {
+  MODDABLE(createRoomScreenButtons, panel, isKeyboard, visit);
   const ButtonActors exit = createExitButton(panel, {.at = {0, buttonY}, .padding = buttonPadding});
   takeInput(exit.id, keyboardNavigation, isKeyboard);
   if (isTouchUI()) return {exit.id, exit.id};
@@ -102,7 +102,7 @@ RoomButtons createRoomScreenButtons(ActorId panel, bool isKeyboard, bool afterVi
       panel,
       tr("Select any trophy to load the saved game for that competition", "trophy as in cup"),
       {titleX, -445});
-  if (!afterVictory) return {exit.id, exit.id};
+  if (visit == RoomVisit::fromMenu) return {exit.id, exit.id};
   const ActorId store = createStoreButton(panel, {-exit.size.w / 2 - 40, buttonY});
   linkLeftToRight({store, exit.id});
   return {store, exit.id};
@@ -121,6 +121,12 @@ void createRoomScreenShelf(ActorId panel) {
   }
   createRoomPicture(panel, "room/clock", {222, 256});
   createRoomPicture(panel, "room/baller", {260, 687});
+}
+
+void describe(Enumerators<RoomVisit>& visits) {
+  visits.asFlag();
+  visits.add("fromMenu", RoomVisit::fromMenu);
+  visits.add("afterVictory", RoomVisit::afterVictory);
 }
 
 }  // namespace marrowick

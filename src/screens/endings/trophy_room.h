@@ -2,14 +2,20 @@
 
 #pragma once
 
+#include "core/scripting/described.h"
 #include "screens/endings/achievement_icons.h"
 
 namespace marrowick {
 
-void createRoomScreen(bool isKeyboard, bool afterVictory);
+/// Scripts see whether the room follows a victory, which offers the store.
+enum class RoomVisit { fromMenu, afterVictory };
+
+void createRoomScreen(bool isKeyboard, RoomVisit visit);
 
 void createRoomScreenLayers(ActorId panel);
-RoomButtons createRoomScreenButtons(ActorId panel, bool isKeyboard, bool afterVictory);
+RoomButtons createRoomScreenButtons(ActorId panel, bool isKeyboard, RoomVisit visit);
 void createRoomScreenShelf(ActorId panel);
+
+void describe(Enumerators<RoomVisit>& visits);
 
 }  // namespace marrowick

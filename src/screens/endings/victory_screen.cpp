@@ -88,7 +88,7 @@ void createVictoryScreen(const Series& finalPair, bool isKeyboard) {
 
   const auto goOn = [panel](const PointerEvent& click) {
     liftPanelAway(panel);
-    createRoomScreen(click.isKeyboard, true);
+    createRoomScreen(click.isKeyboard, RoomVisit::afterVictory);
   };
   takeInput(createContinueButton(panel, footButtonY, goOn), keyboardNavigation, isKeyboard);
 }

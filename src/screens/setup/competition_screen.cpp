@@ -54,7 +54,7 @@ void goOnToTeams(const Competition& competition, TeamLimits limits, bool isKeybo
   hideScreen(cupView().actorID);
   season().competition = competition;
   createTeamSelectionScreen(season().region.id, limits);
-  showTeamSelectionScreen(false, isKeyboard);
+  showTeamSelectionScreen(Entrance::inPlace, isKeyboard);
 }
 
 }  // namespace
@@ -99,10 +99,10 @@ void createCupScreenUI(std::string_view region, CupView& view, ActorId root, Act
   view.mainButton = links()[back].down = links()[back].right;
 }
 
-void showCupScreen(bool animate, bool isKeyboard) {
-  MODDABLE(showCupScreen, animate, isKeyboard);
+void showCupScreen(Entrance entrance, bool isKeyboard) {
+  MODDABLE(showCupScreen, entrance, isKeyboard);
   rkSetBackgroundColor(palette::courtBackground);
-  slideIn(cupView().actorID, animate ? offscreen::above : Point(),
+  slideIn(cupView().actorID, entrance == Entrance::slidingIn ? offscreen::above : Point(),
           {0.3, Interpolation::easeOutBack});
   takeInput(cupView().mainButton, onKeyDownCupScreen, isKeyboard);
 }

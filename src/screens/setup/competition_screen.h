@@ -7,6 +7,7 @@
 #include "engine/screens.h"
 #include "season/setup/competitions.h"
 #include "widgets/menu/menu_item.h"
+#include "widgets/screen.h"
 
 namespace marrowick {
 
@@ -24,7 +25,7 @@ CupView& cupView();
 
 void createCupScreen(std::string_view region);
 void createCupScreenUI(std::string_view region, CupView& view, ActorId root, ActorId panel);
-void showCupScreen(bool animate, bool isKeyboard);
+void showCupScreen(Entrance entrance, bool isKeyboard);
 
 void onButtonSelectedCompetition(const PointerEvent& click);
 void onButtonSelectedCompetitionCustom(const PointerEvent& click);

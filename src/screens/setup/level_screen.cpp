@@ -170,7 +170,7 @@ void onButtonBackFromLevelScreen(const PointerEvent& click) {
   MODDABLE(onButtonBackFromLevelScreen, click);
   rkPlaySound(sounds::disappear);
   hideScreen(levelView().actorID);
-  showTeamSelectionScreen(false, click.isKeyboard);
+  showTeamSelectionScreen(Entrance::inPlace, click.isKeyboard);
 }
 
 void onKeyDownLevelScreen(KeyAction action) {

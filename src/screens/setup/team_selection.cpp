@@ -109,7 +109,7 @@ void addTeamNamed(const std::string& typed) {
   const std::string region = season().region.id;
   allTeams().push_back(array2team({region, std::to_string(lowestRank), cleanTeamName(typed)}));
   createTeamSelectionScreen(region, {});
-  showTeamSelectionScreen(false, true);
+  showTeamSelectionScreen(Entrance::inPlace, true);
   textInput().inputFocusPrevious = teamsView().teams.back().actorID;
   scrollTo(teamsView().teams.size() - 1);
 }
@@ -134,10 +134,11 @@ void createTeamSelectionScreen(std::string_view region, TeamLimits limits) {
   if (!engine().isTeamEditor) recount(view);
 }
 
-void showTeamSelectionScreen(bool animate, bool isKeyboard) {
-  MODDABLE(showTeamSelectionScreen, animate, isKeyboard);
+void showTeamSelectionScreen(Entrance entrance, bool isKeyboard) {
+  MODDABLE(showTeamSelectionScreen, entrance, isKeyboard);
   const TeamsView& view = teamsView();
-  slideIn(view.actorID, animate ? offscreen::below : Point(), {0.3, Interpolation::easeOutBack});
+  const Point from = entrance == Entrance::slidingIn ? offscreen::below : Point();
+  slideIn(view.actorID, from, {0.3, Interpolation::easeOutBack});
   if (!view.teams.empty()) setInputFocus(view.teams.front().actorID, isKeyboard);
   keyboard().keyDown = KeyHandler::ofScrollableScreen(onKeyDownTeamSelection);
 }
@@ -190,7 +191,7 @@ void onButtonBackFromTeamSelection(const PointerEvent& click) {
   MODDABLE(onButtonBackFromTeamSelection, click);
   rkPlaySound(sounds::disappear);
   hideScreen(teamsView().actorID);
-  if (!engine().isTeamEditor) return showCupScreen(false, click.isKeyboard);
+  if (!engine().isTeamEditor) return showCupScreen(Entrance::inPlace, click.isKeyboard);
   saveTeams();
   onButtonBackFromCompetition(click);
 }

@@ -5,11 +5,12 @@
 
 #include "engine/input/key_action.h"
 #include "screens/setup/teams_view.h"
+#include "widgets/screen.h"
 
 namespace marrowick {
 
 void createTeamSelectionScreen(std::string_view region, TeamLimits limits);
-void showTeamSelectionScreen(bool animate, bool isKeyboard);
+void showTeamSelectionScreen(Entrance entrance, bool isKeyboard);
 
 /// Of the team whose box is `actor`. In the team editor it can be changed there.
 void showTeamDeckOnTeamSelectionScreen(ActorId actor);

@@ -138,10 +138,10 @@ void onButtonSelectedRegion(const PointerEvent& click) {
 
   if (engine().isTeamEditor) {
     createTeamSelectionScreen(region.id, {});
-    showTeamSelectionScreen(false, click.isKeyboard);
+    showTeamSelectionScreen(Entrance::inPlace, click.isKeyboard);
   } else {
     createCupScreen(region.id);
-    showCupScreen(true, click.isKeyboard);
+    showCupScreen(Entrance::slidingIn, click.isKeyboard);
   }
 }
 

@@ -68,7 +68,7 @@ AchievementEntries getRegionalTitles() {
 }
 
 AchievementEntry getCompetitionTitle(CompetitionKind kind, int level) {
-  const std::string competitionName = getCompetitionName(kind);
+  const std::string competitionName = getCompetitionName(static_cast<int>(kind)).value_or("");
   const std::string levelName = getLevelName(level).value_or("");
   std::string text =
       tr("Win [SEASON] as a [COACH]", "You can use: Win a competition X on difficulty level Y");

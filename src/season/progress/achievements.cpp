@@ -13,7 +13,7 @@ namespace marrowick {
 namespace {
 
 // The file holds 1 under each key that is won, beside the tutorial's flag.
-constexpr std::string_view fileName = "cloud.storage";
+constexpr std::string_view fileName = achievementsFileName;
 constexpr std::string_view fileHeader = "Header";
 constexpr std::string_view tutorialKey = "hasSeenTutorial";
 constexpr int wonMark = 1;

@@ -12,6 +12,8 @@
 
 namespace marrowick {
 
+inline constexpr std::string_view achievementsFileName = "cloud.storage";
+
 struct AchievementEntry {
   std::string title;
   std::string text;

@@ -4,21 +4,27 @@
 
 #include "core/ids.h"
 #include "core/scripting/described.h"
+#include "rules/play/timekeeping.h"
 
 namespace marrowick {
 
-/// The numbers up to `gameOver` are those of `PeriodEnd`. Each number above `noEvent` is one of the
-/// `rewardEvents()`.
+/// The ends of periods, as a match numbers them, then the offer before a game. Each number above
+/// `noEvent` is one of the `rewardEvents()`.
 enum class RewardPeriod {
-  firstQuarter = 1,
-  halftime = 2,
-  thirdQuarter = 3,
-  tiedRegulation = 4,
-  tiedOvertime = 5,
-  gameOver = 6,
-  preGame = 7,
+  firstQuarter = static_cast<int>(PeriodEnd::firstQuarter),
+  halftime = static_cast<int>(PeriodEnd::halftime),
+  thirdQuarter = static_cast<int>(PeriodEnd::thirdQuarter),
+  tiedRegulation = static_cast<int>(PeriodEnd::tiedRegulation),
+  tiedOvertime = static_cast<int>(PeriodEnd::tiedOvertime),
+  gameOver = static_cast<int>(PeriodEnd::gameOver),
+  preGame,
   noEvent = 10,
 };
+
+/// The offer for the end of a period, once one has ended.
+constexpr RewardPeriod rewardPeriodAt(PeriodEnd end) {
+  return static_cast<RewardPeriod>(end);
+}
 
 /// A pick joins the draw pile of the match, which then goes on.
 constexpr bool isBreak(RewardPeriod period) {

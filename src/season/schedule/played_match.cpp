@@ -53,8 +53,7 @@ void prepareCurrentMatch(Game& game) {
 }
 
 ScheduledRewards scheduleBreakRewards(const Game& game) {
-  static_assert(static_cast<int>(RewardPeriod::gameOver) == static_cast<int>(PeriodEnd::gameOver));
-  const auto period = static_cast<RewardPeriod>(getPeriodIndex(&game));
+  const RewardPeriod period = rewardPeriodAt(getPeriodIndex(&game));
   ScheduledRewards rewards;
   for (const ParticipantPtr& side : getHumanSides(game)) {
     rewards.push_back({period, *side->originalTeam});

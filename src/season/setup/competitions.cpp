@@ -75,7 +75,7 @@ std::optional<std::string> findLock(Kind kind) {
 Competition createCompetition(Kind kind, std::string_view region) {
   Competition competition = createStandard(kind, region);
   competition.index = kind;
-  competition.title = getCompetitionName(kind);
+  competition.title = getCompetitionName(static_cast<int>(kind)).value_or("");
   adaptToRegion(competition, region);
   return competition;
 }
@@ -134,15 +134,15 @@ CustomCompetition createCustomCompetition(LeagueStage league, Rounds rounds) {
   return {competition, {std::max(anyLeague.min, spots), anyLeague.max}};
 }
 
-std::string getCompetitionName(CompetitionKind kind) {
-  MODDABLE(getCompetitionName, kind);
-  switch (kind) {
+std::optional<std::string> getCompetitionName(int index) {
+  MODDABLE(getCompetitionName, index);
+  switch (static_cast<Kind>(index)) {
     case Kind::tournament: return tr("Tournament", "competition type");
     case Kind::playoffs: return tr("Playoffs", "competition type");
     case Kind::season: return tr("Season", "competition type");
-    case Kind::fullSeason: break;
+    case Kind::fullSeason: return tr("Full Season", "competition type");
   }
-  return tr("Full Season", "competition type");
+  return std::nullopt;
 }
 
 std::string getRoundName(Index round) {

@@ -79,7 +79,8 @@ struct CustomCompetition {
 /// Every round after a played one is played, and so are the finals: as one game, unless chosen.
 CustomCompetition createCustomCompetition(LeagueStage league, Rounds rounds);
 
-std::string getCompetitionName(CompetitionKind kind);
+/// The index is a `CompetitionKind`'s; there is no name for any other.
+std::optional<std::string> getCompetitionName(int index);
 std::string getRoundName(Index round);
 
 /// The highest level at which that kind has been won; 0 when it never has.

@@ -15,83 +15,82 @@
 #include "rules/cards/cards.h"
 #include "season/setup/regions.h"
 #include "season/teams/decks.h"
+#include "season/teams/team_rows.h"
 
 namespace marrowick {
 namespace {
 
 constexpr std::string_view gameFile = "wrenfold/teams.txt";
-constexpr std::string_view userFile = "custom-teams.txt";
+constexpr std::string_view userFile = customTeamsFileName;
 constexpr std::string_view userFileBaseName = "custom-teams";
 
-constexpr std::array<std::string_view, 9> regionCodes{"NA", "NT", "EU", "AS", "LA",
-                                                      "AF", "OC", "CN", "33"};
 /// In the order in which they are written. The teams of the last two regions are read but never
-/// written, so a file that the editor wrote has none.
+/// written, so a file that the editor wrote has none, and their leagues need none.
 constexpr auto writtenRegions = std::span(regionCodes).first<7>();
 
-// Where a line holds what.
-constexpr std::size_t regionField = 0;
-constexpr std::size_t rankField = 1;
-constexpr std::size_t nameField = 2;
-constexpr std::size_t firstPlayerField = 3;
-constexpr std::size_t firstCardField = firstPlayerField + playersInTeam;
-
-std::string_view fieldOf(const std::vector<std::string>& fields, std::size_t index) {
-  return index < fields.size() ? fields[index] : std::string_view();
+bool isBlank(const CsvRows& rows) {
+  return std::ranges::all_of(rows,
+                             [](const auto& row) { return withoutSpace(join(row, "")).empty(); });
 }
 
-std::string without(std::string_view text, std::string_view characters) {
-  std::string rest(text);
-  std::erase_if(rest, [&](char character) { return holds(characters, character); });
-  return rest;
+/// The teams of a file that was read, each fault of its lines reported.
+std::vector<TeamPtr> teamsOf(const CsvFile& file, std::string_view fileName) {
+  rkLog("Read ", file.count, "lines");
+  TeamRows read = readTeamRows(file.rows);
+  reportLineFaults(fileName, read.faults);
+  return std::move(read.teams);
 }
 
-std::string withoutSpace(std::string_view text) {
-  return without(text, " \t\r\n\f\v");
-}
-
-/// The lines that say so come last, so a file that was not written to its end is not active.
-bool isActive(const CsvRows& rows) {
-  bool isSwitchedOn = false;
-  bool versionMatches = false;
-  for (const std::vector<std::string>& row : rows) {
-    const std::string setting = toLower(withoutSpace(fieldOf(row, 0)));
-    if (setting.starts_with("--")) continue;
-    if (contains(setting, "active=yes")) {
-      rkLog("Found user defined teams: ", row.front());
-      isSwitchedOn = true;
-    }
-    if (contains(setting, "version=1.")) {
-      rkLog("Version matches.");
-      versionMatches = true;
-    }
+std::vector<TeamPtr> readGameTeams() {
+  rkLog("Loading teams.txt");
+  const CsvFile file = rkLoadCSV(Directory::data, gameFile, ",");
+  if (file.count < 0) {
+    rkLog("Error loading teams");
+    reportError(fmt::format("{} cannot be read, so there are no teams to play with", gameFile));
+    return {};
   }
-  return isSwitchedOn && versionMatches;
+  std::vector<TeamPtr> teams = teamsOf(file, gameFile);
+  if (teams.empty()) reportError(fmt::format("{} has no team that can be played", gameFile));
+  return teams;
 }
 
-CsvFile readActiveFile() {
+/// The user's file if it is switched on. It is made when it is missing, for the player to edit.
+std::optional<CsvFile> readUserFile() {
   rkLog("Looking for custom user-defined teams...");
   CsvFile custom = rkLoadCSV(Directory::user, userFile, ",");
   if (custom.count < 0) {
     rkLog("INFO: Creating user file:", userFile);
     rnDuplicateFile(gameFile, userFile);
+  } else if (isBlank(custom.rows)) {
+    // The game never writes it so: the teams that the player made are lost.
+    reportError(fmt::format("{} is empty, so the game's own teams are played", userFile));
   }
-  if (isActive(custom.rows)) return custom;
-  rkLog("Loading teams.txt");
-  return rkLoadCSV(Directory::data, gameFile, ",");
+  return isActive(custom.rows) ? std::optional(std::move(custom)) : std::nullopt;
+}
+
+/// A region that the user's file lacks would have no team to choose from.
+void addMissingRegions(std::vector<TeamPtr>& teams) {
+  std::vector<std::string> missing;
+  for (const std::string_view region : writtenRegions) {
+    const auto isOfRegion = [&](const TeamPtr& team) { return team->region == region; };
+    if (std::ranges::none_of(teams, isOfRegion)) missing.emplace_back(region);
+  }
+  if (missing.empty()) return;
+  reportError(fmt::format("{} has no team of {}, so the game's own are played there", userFile,
+                          join(missing, ", ")));
+  for (TeamPtr& team : readGameTeams()) {
+    if (holds(missing, team->region)) teams.push_back(std::move(team));
+  }
 }
 
 void checkCards(const Team& team) {
-  std::vector<std::string> unknown;
   for (const std::string& id : team.cards) {
     const Card* entry = findCardEntry(id);
-    if (!entry) {
-      unknown.push_back(id);
-    } else if (entry->param(Param::SHOTCLOCK) > 0) {
+    if (entry && entry->param(Param::SHOTCLOCK) > 0) {
       rkLog("WARNING: team defined with SHOTCLOCK card: ", team.name, ",card:", id);
     }
   }
-  if (!unknown.empty()) {
+  if (const std::vector<std::string> unknown = unknownCards(team); !unknown.empty()) {
     reportError(fmt::format("Unknown cards: ({}) {}", join(unknown, ", "), team.name));
   }
 }
@@ -118,12 +117,18 @@ EXPOSE(Teams, allTeams());
 
 void loadTeams() {
   MODDABLE(loadTeams);
-  const CsvFile file = readActiveFile();
-  if (file.count < 0) return rkLog("Error loading teams");
-  rkLog("Read ", file.count, "lines");
-  for (const std::vector<std::string>& row : file.rows) {
-    if (holds(regionCodes, fieldOf(row, regionField))) allTeams().push_back(array2team(row));
+  std::vector<TeamPtr> teams;
+  if (const std::optional<CsvFile> custom = readUserFile()) {
+    teams = teamsOf(*custom, userFile);
+    if (teams.empty()) {
+      reportError(
+          fmt::format("{} has no team that can be played, so the game's own are played", userFile));
+    } else {
+      addMissingRegions(teams);
+    }
   }
+  if (teams.empty()) teams = readGameTeams();
+  std::ranges::move(teams, std::back_inserter(allTeams()));
 }
 
 bool saveTeams() {

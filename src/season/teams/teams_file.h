@@ -7,6 +7,9 @@
 
 namespace marrowick {
 
+/// The user's copy, which the team editor writes.
+inline constexpr std::string_view customTeamsFileName = "custom-teams.txt";
+
 // A team's `rank` says which of its region's leagues it is counted for.
 inline constexpr int seasonRank = 0;
 inline constexpr int fullSeasonRank = 1;

@@ -45,7 +45,7 @@ TEST_F(Endings, TheVictoryShowsTheGamesWonOrTheOneGameOfTheFinal) {
 }
 
 TEST_F(Endings, TheRoomsKeysClimbTheShelfAndEachTrophyTellsWhatItAsks) {
-  createRoomScreen(true, false);
+  createRoomScreen(true, RoomVisit::fromMenu);
   settle();
   press("ARROW UP");
   EXPECT_TRUE(findText(titleOf(CompetitionKind::playoffs, 6)));

@@ -203,7 +203,7 @@ TEST_F(MatchTable, ATightFinishIsNotSpedUp) {
     engine().animationSpeed04 = speedIndex;
     engine().slowdown = slowdown;
     player().score = enemy().score + lead;
-    updateAnimationSpeed(true, true);
+    updateAnimationSpeed(GameOver::yes, SpeedReset::afterQueued);
     EXPECT_EQ(current<Timeline>().speed(), speed) << lead;
     step();
   }

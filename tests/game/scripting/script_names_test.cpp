@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "game/mods/mod_fixture.h"
+#include "match/controls/pacing.h"
 #include "match/hud/hud.h"
 #include "season/season.h"
 #include "support/core_fixture.h"
@@ -120,6 +121,23 @@ TEST_F(ScriptNames, EachShotClockDigitIsAMapFromItsFiguresAndEmptyToTheirPicture
               pictures)
         << name;
   }
+}
+
+TEST_F(ScriptNames, TwoWayChoicesReachScriptsAsBooleans) {
+  startMatchWith({"dunk"});
+  console(
+      "EXEC:local old = updateAnimationSpeed "
+      "updateAnimationSpeed = function(over, reset) "
+      "seen = tostring(over) .. ' ' .. tostring(reset) old(over, reset) end");
+  const auto seen = [&] { return console("EXEC:rkLog(seen)"); };
+  updateAnimationSpeed(GameOver::yes, SpeedReset::none);
+  EXPECT_EQ(seen(), "true false");
+  lockInputs(ActionKind::play, GameOver::no);
+  EXPECT_EQ(seen(), "false true");
+  console("EXEC:lockInputs(true, true)");
+  EXPECT_EQ(seen(), "true true");
+  EXPECT_THAT(console("EXEC:lockInputs('turn', false)"), HasSubstr("ERROR:"));
+  takeErrors();
 }
 
 TEST_F(ScriptNames, TheTestMatchIsPlayedWithoutAShotClockWhenGivenNone) {
