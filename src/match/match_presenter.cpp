@@ -67,12 +67,9 @@ void MatchPresenter::cardLeftTable(Card& card, const Pile& destination) {
   animateExit(card, destination);
 }
 
-void MatchPresenter::drawingBegan() {
-  rkTransitionSequence();
-}
-
-void MatchPresenter::drawingEnded() {
-  rkTransitionEnd();
+void MatchPresenter::cardsDrawing(const std::function<void()>& draw) {
+  const Sequence draws;
+  draw();
 }
 
 void MatchPresenter::drawPileRefilling(Participant& side) {
@@ -137,7 +134,6 @@ void MatchPresenter::playRefused(Card& card) {
 }
 
 void MatchPresenter::playBegan(Participant& side, Card& card) {
-  isBesideClock_ = false;
   animatePlay(card, isPlayer(side));
 }
 
@@ -146,23 +142,29 @@ void MatchPresenter::cardsMustBePicked(const std::shared_ptr<CardPick>& pick) {
 }
 
 void MatchPresenter::clockRan(int firstSecond, int lastSecond) {
-  isBesideClock_ = true;
-  rkTransitionParallel();
-  animateClock(firstSecond, lastSecond);
-  rkTransitionSequence();
+  // A clock that runs more than once in a play counts through all of its seconds at once.
+  if (clockCount_) firstSecond = std::min(firstSecond, clockCount_->firstSecond);
+  clockCount_ = ClockCount{firstSecond, lastSecond};
+}
+
+void MatchPresenter::playFinishing(const std::function<void()>& finish) {
+  if (const std::optional<ClockCount> count = std::exchange(clockCount_, std::nullopt)) {
+    // The play's end is one sequence that runs alongside the count.
+    const Parallel besideClock;
+    animateClock(count->firstSecond, count->lastSecond);
+    const Sequence end;
+    finish();
+  } else {
+    finish();
+  }
+  setNoise(currentGame());
 }
 
 void MatchPresenter::playEnded(Card& card, bool isStacked) {
-  if (isStacked) {
-    rkSetActor(card.actorID);
-    rkShift(toBottom);
-    matchScreen().currentCardPlayedID = noActor;
-  }
-  if (std::exchange(isBesideClock_, false)) {
-    rkTransitionEnd();
-    rkTransitionEnd();
-  }
-  setNoise(currentGame());
+  if (!isStacked) return;
+  rkSetActor(card.actorID);
+  rkShift(toBottom);
+  matchScreen().currentCardPlayedID = noActor;
 }
 
 void MatchPresenter::handPlaceVacated(Participant& side, Index place, bool isKeyboard) {
@@ -225,10 +227,11 @@ void MatchPresenter::staminaChanged(Participant& side) {
   setStaminaTextDelayed(currentGame(), side);
 }
 
-void MatchPresenter::staminaGained(Card& card, int amount) {
+void MatchPresenter::staminaGained(Card& card, int amount, GainMoment moment) {
   const Game& game = currentGame();
   if (isAutoPlayActive() || !rkActorExists(card.actorID)) return staminaChanged(*game.player);
-  const bool onMain = game.scheduleStaminaAnimationsOnMain;
+  // At a round's start the hearts join its sequence, so that each gain counts up in turn.
+  const bool onMain = moment == GainMoment::roundStart;
   show(onMain ? Showing::atOnce : Showing::queued,
        [amount, stamina = game.player->energyCurrent, from = card.actorID, onMain] {
          createHeartsAnimation(amount, stamina, from, onMain);

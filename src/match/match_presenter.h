@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <optional>
+
 #include "rules/match/match_view.h"
 
 namespace marrowick {
@@ -12,8 +14,7 @@ class MatchPresenter final : public MatchView {
   void pileChanged(const Pile& pile, std::string_view context) override;
   void cardStacked(Card& card) override;
   void cardLeftTable(Card& card, const Pile& destination) override;
-  void drawingBegan() override;
-  void drawingEnded() override;
+  void cardsDrawing(const std::function<void()>& draw) override;
   void drawPileRefilling(Participant& side) override;
   void cardDrawn(Card& card, const Pile& source) override;
   void cardCreated(Card& card, bool staysOnTable) override;
@@ -32,6 +33,7 @@ class MatchPresenter final : public MatchView {
   void playBegan(Participant& side, Card& card) override;
   void cardsMustBePicked(const std::shared_ptr<CardPick>& pick) override;
   void clockRan(int firstSecond, int lastSecond) override;
+  void playFinishing(const std::function<void()>& finish) override;
   void playEnded(Card& card, bool isStacked) override;
   void handPlaceVacated(Participant& side, Index place, bool isKeyboard) override;
   void timeRunningOut() override;
@@ -48,7 +50,7 @@ class MatchPresenter final : public MatchView {
   void drawCountChanged(Participant& side) override;
   void handSizeChanged(Participant& side) override;
   void staminaChanged(Participant& side) override;
-  void staminaGained(Card& card, int amount) override;
+  void staminaGained(Card& card, int amount, GainMoment moment) override;
   void shotClockChanged(int plays, int secondsLeftInPeriod, Showing showing) override;
 
   void turnAnnounced(Participant& side) override;
@@ -66,8 +68,13 @@ class MatchPresenter final : public MatchView {
   void achieved(std::string_view key) override;
 
  private:
-  /// Two groups are open: the end of the play is a sequence in parallel with the clock's count.
-  bool isBesideClock_ = false;
+  struct ClockCount {
+    int firstSecond = 0;
+    int lastSecond = 0;
+  };
+
+  /// Told of since the last end of a play, and counted beside the next.
+  std::optional<ClockCount> clockCount_;
 };
 
 /// Redraws the text of the card in `cardTracker` that has this actor, if there is one.

@@ -41,6 +41,9 @@ class RecordingView : public MatchView {
   void shotFouled(Card& foul, Card&) override { note("fouled", foul); }
   void shotScored(Card& shot, Participant&) override { note("scored", shot); }
   void cameraShaken(CameraShake) override { events.emplace_back("shake"); }
+  void staminaGained(Card& card, int, GainMoment moment) override {
+    note(moment == GainMoment::roundStart ? "gained at round start" : "gained", card);
+  }
   void turnAnnounced(Participant& side) override { events.push_back("turn " + side.name); }
   void periodEnded(bool isOver, bool) override;
   void actionEnded(ActionKind, GameOver) override { events.emplace_back("lock"); }

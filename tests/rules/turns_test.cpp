@@ -1,6 +1,8 @@
 #include "rules/play/turns.h"
 
 #include "core/text.h"
+#include "rules/match/preparation.h"
+#include "rules/play/gains.h"
 #include "rules/play/timekeeping.h"
 #include "rules_fixture.h"
 
@@ -161,6 +163,34 @@ TEST_F(TurnsTest, WhatAnEventGrantsATeamLastsOneMatch) {
     EXPECT_EQ(cardIn(player().hand, "three").costToPlay, 3);
     EXPECT_EQ(cardIn(player().hand, "three").param(Param::UNSTOPPABLE), isGranted ? 2 : 0);
   }
+}
+
+TEST_F(TurnsTest, StaminaThatARoundsStartGivesIsToldApart) {
+  const auto gain = [](Alerting& alerting) {
+    addEnergy(alerting.game, {alerting.actor, alerting.card}, alerting.actor, 1);
+  };
+  define("energy",
+         {.hooks = {.onTurnStart =
+                        [gain](Alerting& alerting, Participant& whoseTurn) {
+                          if (&whoseTurn == &alerting.actor) gain(alerting);
+                        },
+                    .onCardPlay = [gain](Alerting& alerting, const Targets&) { gain(alerting); }}});
+  arrange({.hand = "energy", .stack = "energy", .drawPile = "filler filler filler filler filler"});
+  play("energy");
+  endTurn();
+  std::erase_if(view->events,
+                [](const std::string& event) { return !event.starts_with("gained"); });
+  EXPECT_THAT(view->events, testing::ElementsAre("gained energy", "gained at round start energy"));
+}
+
+TEST_F(TurnsTest, AMatchPreparedBesideTheCurrentOneDealsItsOwnSides) {
+  catalogue->trailerCards = makeTeam("Trailer", TeamControl::human, "filler filler filler")->deck;
+  const TeamPtr home = makeTeam("Home", TeamControl::human, "two two two two two three");
+  startMatch(*home, *makeTeam("Away", opponent, "two"));
+  const GamePtr beside = createNewGame(setup);
+  prepareBattle(*beside, *home, *makeTeam("Away", opponent, "two"));
+  EXPECT_EQ(ids(beside->player->hand) + " / " + ids(beside->player->drawPile),
+            "filler filler filler / ");
 }
 
 }  // namespace

@@ -77,6 +77,14 @@ void transitionVisible(ActorId actor, bool visible) {
   rkTransitionVisible(visible);
 }
 
+void transitionVisibleHere(ActorId actor, bool visible) {
+  if (current<Timeline>().isRunningMainCode()) {
+    rkSetVisible(actor, visible);
+  } else {
+    transitionVisible(actor, visible);
+  }
+}
+
 void moveActorTo(ActorId actor, Point position, Tween tween) {
   MODDABLE(moveActorTo, actor, position, tween);
   if (rkGetPosition(actor) != position) rkMoveTo(position, tween);

@@ -92,6 +92,10 @@ void repeatTransition(ActorId actor, int count, const QueueSteps& fill);
 void transitionRemoveActor(ActorId actor);
 void transitionRotateTo(ActorId actor, double degrees, Tween tween);
 void transitionVisible(ActorId actor, bool visible);
+/// A visibility step at the current position of the main sequence. Code that the main sequence is
+/// running stands at that position, so there the change is made at once: queued, it would wait for
+/// everything queued since.
+void transitionVisibleHere(ActorId actor, bool visible);
 
 // These queue a step for the current actor only if `actor` is not, at this moment, as wanted.
 void moveActorTo(ActorId actor, Point position, Tween tween);

@@ -1,10 +1,24 @@
 #include "match/hud/hud.h"
 
+#include "core/lists.h"
 #include "core/scripting/fields.h"
 #include "engine/scene/transitions.h"
 #include "match/match_screen.h"
 
 namespace marrowick {
+namespace {
+
+/// Scripts see a digit as a map from each figure, and "empty", to its picture.
+Value digitMap(const DigitActors& digit) {
+  const auto map = std::make_shared<PlainTable>();
+  map->set("empty", toValue(digit.empty));
+  for (int figure = 0; figure < length(digit.figures); ++figure) {
+    map->set(figure, toValue(digit.figures[figure]));
+  }
+  return map;
+}
+
+}  // namespace
 
 Hud& matchHud() {
   return matchScreen().hud;
@@ -23,11 +37,6 @@ void queuePulse(double scale, double seconds) {
   rkScaleTo(1, seconds);
 }
 
-void describe(Fields<DigitActors>& fields) {
-  fields.add("empty", &DigitActors::empty);
-  fields.add("figures", &DigitActors::figures);
-}
-
 void describe(Fields<ClockActors>& fields) {
   fields.add("actor", &ClockActors::actor);
   fields.add("back", &ClockActors::back);
@@ -40,8 +49,10 @@ void describe(Fields<ClockActors>& fields) {
   fields.add("countID", &ClockActors::countID);
   fields.add("shotClockHolder", &ClockActors::shotClockHolder);
   fields.add("shotClockID", &ClockActors::shotClockID);
-  fields.add("shotClockDigits10", &ClockActors::shotClockDigits10);
-  fields.add("shotClockDigits01", &ClockActors::shotClockDigits01);
+  fields.addComputed("shotClockDigits10",
+                     [](const ClockActors& clock) { return digitMap(clock.shotClockDigits10); });
+  fields.addComputed("shotClockDigits01",
+                     [](const ClockActors& clock) { return digitMap(clock.shotClockDigits01); });
 }
 
 void describe(Fields<Scoreboard>& fields) {

@@ -122,7 +122,6 @@ void hookIndicator(ActorId actor, EventHandler onMouseIn, EventHandler onMouseOu
 /// Queues a jump of the current actor to this scale, and its way back.
 void queuePulse(double scale, double seconds);
 
-void describe(Fields<DigitActors>& fields);
 void describe(Fields<ClockActors>& fields);
 void describe(Fields<Scoreboard>& fields);
 void describe(Fields<HandFullNotice>& fields);

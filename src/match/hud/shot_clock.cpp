@@ -34,9 +34,9 @@ DigitActors createDigit(ActorId holder, double x, bool showsZero) {
 }
 
 void queueDigit(const DigitActors& digit, bool isLit, int shown) {
-  transitionVisible(digit.empty, !isLit);
+  transitionVisibleHere(digit.empty, !isLit);
   for (int figure = 0; figure < length(digit.figures); ++figure) {
-    transitionVisible(digit.figures[figure], isLit && figure == shown);
+    transitionVisibleHere(digit.figures[figure], isLit && figure == shown);
   }
 }
 
@@ -68,13 +68,10 @@ void updateShotClockGraphics(int plays, int secondsLeft) {
   const ClockActors& clock = matchHud().gameClock;
   if (!clock.shotClockHolder) return;
   const bool isLit = secondsLeft > static_cast<double>(plays) * currentGame().setup.secondsPerMove;
-  // On the holder's own list: from a code step, the main sequence would show them only at its end.
-  actorTransitionWithClear(clock.shotClockHolder, [&] {
-    queueDigit(clock.shotClockDigits10, isLit, std::min(plays / 10, 9));
-    queueDigit(clock.shotClockDigits01, isLit, plays % 10);
-    rkSetActor(clock.shotClockHolder);
-    queuePulse(1.1, 0.3);
-  });
+  // The digits change when the timeline gets to this point; only the pulse starts at once.
+  queueDigit(clock.shotClockDigits10, isLit, std::min(plays / 10, 9));
+  queueDigit(clock.shotClockDigits01, isLit, plays % 10);
+  actorTransitionWithClear(clock.shotClockHolder, [] { queuePulse(1.1, 0.3); });
 }
 
 void onMouseInShotclock() {

@@ -31,6 +31,20 @@ struct Target {
   std::size_t serial = 0;
 };
 
+/// Notes, for its lifetime, which track's code is running.
+class Running {
+ public:
+  Running(const Track*& running, const Track* track)
+      : running_(running), outer_(std::exchange(running, track)) {}
+  ~Running() { running_ = outer_; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  const Track*& running_;
+  const Track* outer_;
+};
+
 int mix(int from, int to, double progress) {
   return static_cast<int>(std::lround(std::clamp(std::lerp(from, to, progress), 0.0, 255.0)));
 }
@@ -47,6 +61,7 @@ struct Timeline::State {
   std::map<ActorId, std::shared_ptr<Track>> lists;
 
   ActorId actor;
+  const Track* runningCode = nullptr;
   std::vector<Target> targets;
   std::size_t opened = 0;
 
@@ -104,7 +119,10 @@ struct Timeline::State {
     while (!track.due.empty()) {
       const CodeStep code = std::move(track.due.front());
       track.due.pop_front();
-      code();
+      {
+        const Running running(runningCode, &track);
+        code();
+      }
       closeAll();
     }
   }
@@ -150,6 +168,10 @@ bool Timeline::isIdle() const {
   return state_->main->isIdle();
 }
 
+bool Timeline::isRunningMainCode() const {
+  return state_->runningCode && state_->runningCode == state_->main.get();
+}
+
 void Timeline::setActor(ActorId actor) {
   state_->actor = actor;
 }
@@ -180,6 +202,10 @@ void Timeline::openRepeat(int count) {
 
 void Timeline::end() {
   if (!state_->targets.empty()) state_->close();
+}
+
+std::size_t Timeline::openGroups() const {
+  return state_->targets.size();
 }
 
 std::size_t Timeline::mark() const {

@@ -34,6 +34,9 @@ class Timeline {
 
   /// Whether the main sequence has played to its end.
   bool isIdle() const;
+  /// Whether the code running now is a step of the main sequence. The main sequence then stands at
+  /// that step, while what the code queues there goes behind everything queued since.
+  bool isRunningMainCode() const;
 
   // Where steps go.
 
@@ -49,6 +52,8 @@ class Timeline {
   /// Closes the innermost group, or else the actor's list. With neither open it does nothing.
   void end();
 
+  /// The groups and lists that are open. Code that hands control back should leave none.
+  std::size_t openGroups() const;
   /// For groups that close by scope: `closeSince` closes what was opened after `mark` was taken.
   std::size_t mark() const;
   void closeSince(std::size_t mark);

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "rules/cards/hooks.h"
@@ -24,6 +25,8 @@ struct CardLayout {
 enum class Showing { queued, atOnce };
 enum class CameraShake { small, upDown };
 enum class CueTrack { effects = 1, crowd = 2 };
+/// When a card gave stamina: during the turn-start hooks of a new round, or at any other moment.
+enum class GainMoment { roundStart, other };
 /// What a human has just done, for the locks that cover it: scripts see whether the turn ended.
 enum class ActionKind { play, turnEnd };
 /// Scripts see whether the game is over.
@@ -45,9 +48,9 @@ class MatchView {
   virtual void cardStacked(Card&) {}
   /// It flies to the pile's icon or, for a destroy pile, is torn up; then its actor goes.
   virtual void cardLeftTable(Card&, const Pile& /*destination*/) {}
-  /// Around the cards of one draw, which show one after another.
-  virtual void drawingBegan() {}
-  virtual void drawingEnded() {}
+  /// `draw` draws the cards of one draw, which show one after another. The view runs it before it
+  /// returns.
+  virtual void cardsDrawing(const std::function<void()>& draw) { draw(); }
   /// The side's discard pile, which still holds its cards, is about to become its draw pile.
   virtual void drawPileRefilling(Participant&) {}
   /// It needs an actor, hidden at the icon of `source` until the next layout.
@@ -85,7 +88,10 @@ class MatchView {
   virtual void cardsMustBePicked(const std::shared_ptr<CardPick>&) {}
   /// The clock counts through these seconds, both included, while the play goes on.
   virtual void clockRan(int /*firstSecond*/, int /*lastSecond*/) {}
-  /// The card is where it belongs; then the crowd meter catches up with the noise.
+  /// The end of the play: `finish` runs its end hooks and puts the card where it belongs, and the
+  /// view runs it before it returns. Then the crowd meter catches up with the noise.
+  virtual void playFinishing(const std::function<void()>& finish) { finish(); }
+  /// The card is where it belongs.
   virtual void playEnded(Card&, bool /*isStacked*/) {}
   /// The human's card has left its place in the hand: focus or hover whatever is there now.
   virtual void handPlaceVacated(Participant&, Index, bool /*isKeyboard*/) {}
@@ -112,7 +118,7 @@ class MatchView {
   virtual void handSizeChanged(Participant&) {}
   virtual void staminaChanged(Participant&) {}
   /// In place of `staminaChanged`, when a card has given the bottom side stamina.
-  virtual void staminaGained(Card&, int /*amount*/) {}
+  virtual void staminaGained(Card&, int /*amount*/, GainMoment) {}
   virtual void shotClockChanged(int /*plays*/, int /*secondsLeftInPeriod*/, Showing) {}
 
   // Turns and periods.

@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "core/scripting/moddable.h"
+#include "core/scripting/script_form.h"
 #include "rules/cards/cards.h"
 #include "rules/play/draws.h"
 #include "rules/templates/filters.h"
@@ -65,24 +66,29 @@ void prepareBattle(Game& game, Team& home, Team& away) {
   prepareParticipant(*game.player);
   if (isAgainstComputer) game.enemy->handSizeCurrent = computerHandSize;
 
-  prepareTeam(*game.enemy, top);
-  prepareTeam(*game.player, bottom);
+  prepareTeam(*game.enemy, top, game);
+  prepareTeam(*game.player, bottom, game);
   drawCards(game, *game.enemy);
   drawCards(game, *game.player);
 }
 
-void prepareTeam(Participant& side, Team& sourceTeam) {
-  MODDABLE(prepareTeam, side, sourceTeam);
+void prepareTeam(Participant& side, Team& sourceTeam, const Game& game) {
+  MODDABLE(prepareTeam, side, sourceTeam, game);
   side.originalTeam = sourceTeam.shared_from_this();
   side.deck = PilePtr(side.originalTeam, &sourceTeam.deck);
   side.name = sourceTeam.name;
   side.rewards.clear();
-  setupDrawPile(side, sourceTeam);
+  setupDrawPile(side, sourceTeam, game);
 }
 
-void setupDrawPile(Participant& participant, Team& seasonTeam) {
-  MODDABLE(setupDrawPile, participant, seasonTeam);
-  if (cards().trailerCards && &participant == currentGame().player.get()) {
+// Scripts prepare a side of the current match.
+SCRIPT_FORM(prepareTeam, [](Participant& side, Team& sourceTeam) {
+  prepareTeam(side, sourceTeam, currentGame());
+});
+
+void setupDrawPile(Participant& participant, Team& seasonTeam, const Game& game) {
+  MODDABLE(setupDrawPile, participant, seasonTeam, game);
+  if (cards().trailerCards && &participant == game.player.get()) {
     participant.drawPile = *cards().trailerCards;
     return;
   }
@@ -97,6 +103,10 @@ void setupDrawPile(Participant& participant, Team& seasonTeam) {
     seasonTeam.shotsCostZero.reset();
   }
 }
+
+SCRIPT_FORM(setupDrawPile, [](Participant& participant, Team& seasonTeam) {
+  setupDrawPile(participant, seasonTeam, currentGame());
+});
 
 RampValue increaseDuringSeason(int startValue, int endValue, int currentFixture) {
   MODDABLE(increaseDuringSeason, startValue, endValue, currentFixture);

@@ -17,12 +17,12 @@ namespace marrowick {
 /// the bottom side; of two, the one at home.
 void prepareBattle(Game& game, Team& home, Team& away);
 
-/// Links a side to the team it plays for.
-void prepareTeam(Participant& side, Team& sourceTeam);
+/// Links a side of the match to the team it plays for.
+void prepareTeam(Participant& side, Team& sourceTeam, const Game& game);
 
 /// Shuffles clones of the team's deck into the draw pile, and uses up what the team was granted for
 /// one match.
-void setupDrawPile(Participant& participant, Team& seasonTeam);
+void setupDrawPile(Participant& participant, Team& seasonTeam, const Game& game);
 
 struct RampValue {
   int value = 0;

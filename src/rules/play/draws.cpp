@@ -33,17 +33,17 @@ void drawCards(Game& game, Participant& actor) {
 
 void drawCardByCard(Game& game, Participant& side, int count, const DrawCallback& callback) {
   MODDABLE(drawCardByCard, game, side, count, callback);
-  matchView().drawingBegan();
-  DrawSound sound;
-  for (int drawn = 0; drawn < count; ++drawn) {
-    if (side.drawPile.empty() && !side.discardPile.empty()) refillDrawPile(game, side);
-    if (handIsFull(game, side) || side.drawPile.empty()) break;
-    const CardPtr card = side.drawPile.front();
-    side.drawPile.erase(side.drawPile.begin());
-    playCardDrawnSfxOnce(sound, &game);
-    cardIsDrawn(game, side, side.drawPile, *card, callback);
-  }
-  matchView().drawingEnded();
+  matchView().cardsDrawing([&] {
+    DrawSound sound;
+    for (int drawn = 0; drawn < count; ++drawn) {
+      if (side.drawPile.empty() && !side.discardPile.empty()) refillDrawPile(game, side);
+      if (handIsFull(game, side) || side.drawPile.empty()) break;
+      const CardPtr card = side.drawPile.front();
+      side.drawPile.erase(side.drawPile.begin());
+      playCardDrawnSfxOnce(sound, &game);
+      cardIsDrawn(game, side, side.drawPile, *card, callback);
+    }
+  });
 }
 
 void refillDrawPile(Game& game, Participant& side) {

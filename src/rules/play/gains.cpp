@@ -58,7 +58,9 @@ void addEnergy(Game& game, const Cause& cause, Participant& target, int amount) 
   target.energyCurrent = addWithin(target.energyCurrent, amount, Limits::min(), Limits::max());
   if (&target != game.player.get() || amount <= 0 || !cause.card) return reportStamina(target);
   if (target.isHuman()) grantReached(staminaMilestones, target.energyCurrent);
-  matchView().staminaGained(*cause.card, amount);
+  matchView().staminaGained(
+      *cause.card, amount,
+      game.scheduleStaminaAnimationsOnMain ? GainMoment::roundStart : GainMoment::other);
 }
 
 void reportStamina(Participant& side) {

@@ -46,8 +46,10 @@ void finishPlay(Game& game, Participant& side, Card& card, const Targets& target
   ActionInfo& action = game.action;
   if (action.addedAndOne || action.addedFreeThrows) action.instant = true;
   if (!action.instant) spendClockTime(game, game.setup.secondsPerMove);
-  executeEvent(PlayEvent::onCardEnd, game, side, card, targets);
-  putAway(game, side, card);
+  matchView().playFinishing([&] {
+    executeEvent(PlayEvent::onCardEnd, game, side, card, targets);
+    putAway(game, side, card);
+  });
   // The callback may go on into the next round, where this card can be drawn like any other.
   action.playedCard = nullptr;
   if (callback) callback();

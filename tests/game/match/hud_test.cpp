@@ -1,5 +1,7 @@
 #include "match/hud/hud.h"
 
+#include <fmt/core.h>
+
 #include "engine/engine.h"
 #include "engine/input/locks.h"
 #include "engine/scene/actors.h"
@@ -35,6 +37,17 @@ class MatchHud : public MatchDriver {
     stageCards(player(), player().hand, {"layup", "layup", "layup"});
     stageStamina(player(), 9);
     settle();
+  }
+
+  /// Its two digits, each "-" when it is blank.
+  static std::string shotClockShows() {
+    const auto figureOf = [](const DigitActors& digit) {
+      const auto lit =
+          std::ranges::find_if(digit.figures, [](ActorId id) { return rkIsVisible(id); });
+      return lit == digit.figures.end() ? "-" : std::to_string(lit - digit.figures.begin());
+    };
+    const ClockActors& clock = matchHud().gameClock;
+    return figureOf(clock.shotClockDigits10) + figureOf(clock.shotClockDigits01);
   }
 
   static std::vector<std::string> tooltipTexts() { return visibleTexts(engine().tooltipLayer); }
@@ -104,18 +117,39 @@ TEST_F(MatchHud, TheCrowdLightsItsBonusesAndMarksThemOnTheHomeBoard) {
 
 TEST_F(MatchHud, TheShotClockGoesDarkWhenThePeriodEndsFirst) {
   start();
-  const auto figureOf = [](const DigitActors& digit) {
-    const auto lit =
-        std::ranges::find_if(digit.figures, [](ActorId id) { return rkIsVisible(id); });
-    return lit == digit.figures.end() ? "-" : std::to_string(lit - digit.figures.begin());
-  };
-  const ClockActors& clock = matchHud().gameClock;
   for (const auto& [plays, secondsLeft, shown] :
        {std::tuple(12, 600, "12"), {123, 6000, "93"}, {4, 60, "--"}, {4, 75, "04"}}) {
     updateShotClockGraphics(plays, secondsLeft);
     settle();
-    EXPECT_EQ(figureOf(clock.shotClockDigits10) + figureOf(clock.shotClockDigits01), shown);
+    EXPECT_EQ(shotClockShows(), shown);
   }
+}
+
+TEST_F(MatchHud, TheShotClockCountsDownEachPlayWhenItIsShown) {
+  start();
+  const int humanTurn = currentGame().setup.shotClock;
+  const int computerTurn = 240 / currentGame().setup.secondsPerMove;
+  const auto plays = [](int count) { return fmt::format("{:02}", count); };
+
+  clickWithoutSettling(player().hand.front()->okvirID);
+  EXPECT_EQ(shotClockShows(), plays(humanTurn));
+  settle();
+  EXPECT_EQ(shotClockShows(), plays(humanTurn - 1));
+
+  // From the human's count, through the computer's turn, to the human's next one.
+  clickWithoutSettling(matchScreen().endTurnButton.id);
+  std::vector<std::string> shown{shotClockShows()};
+  runUntil([&] {
+    if (shotClockShows() != shown.back()) shown.push_back(shotClockShows());
+    return !isInputLocked();
+  });
+  ASSERT_GE(shown.size(), 5U) << testing::PrintToString(shown);
+  EXPECT_EQ(shown.front(), plays(humanTurn - 1));
+  EXPECT_EQ(shown[1], plays(computerTurn));
+  for (std::size_t change = 2; change + 1 < shown.size(); ++change) {
+    EXPECT_EQ(std::stoi(shown[change]), std::stoi(shown[change - 1]) - 1) << change;
+  }
+  EXPECT_EQ(shown.back(), plays(humanTurn));
 }
 
 TEST_F(MatchHud, AFullHandIsAnnouncedUntilACardIsPlayed) {

@@ -5,9 +5,11 @@
 #include "game_support/match_driver.h"
 #include "match/controls/auto_play.h"
 #include "match/controls/pacing.h"
+#include "match/hud/hud.h"
 #include "match/match_screen.h"
 #include "platform/scene/timeline.h"
 #include "rules/play/timekeeping.h"
+#include "rules/play/turns.h"
 #include "widgets/navigator.h"
 
 namespace marrowick {
@@ -85,6 +87,29 @@ TEST_F(MatchTable, InputWaitsUntilAPlayHasBeenShown) {
   settle();
   EXPECT_EQ(player().hand.size(), 1);
   EXPECT_EQ(player().score, 2);
+}
+
+TEST_F(MatchTable, APlayWithinAnotherOrAClockThatRunsTwiceClosesWhatItOpens) {
+  // The first card's end plays the second, and every play runs the clock twice.
+  const char* const mod =
+      "EXEC:local nested = false "
+      "Game.player.hand[1].onCardEnd = function(alerting, side) "
+      "  if nested then return end nested = true "
+      "  playCard(Game, side, Game.player.hand[2], {}, false) end "
+      "local run = spendClockTime "
+      "spendClockTime = function(game, seconds) run(game, seconds) run(game, seconds) end";
+  stage({.hand = {"layup", "layup"}});
+  EXPECT_EQ(console(mod), "");
+  const GameClock& clock = currentGame().gameClock;
+
+  play(currentGame(), Index(), false);
+  EXPECT_EQ(current<Timeline>().openGroups(), 0U);
+  EXPECT_EQ(clock.secondsPassed, 4 * currentGame().setup.secondsPerMove);
+  settle();
+  expectScreenInStep();
+  const int playsLeft = getSecondsLeftInPeriod(currentGame()) / currentGame().setup.secondsPerMove;
+  EXPECT_THAT(visibleTexts(matchHud().gameClock.countID),
+              testing::ElementsAre(std::to_string(playsLeft)));
 }
 
 TEST_F(MatchTable, TheBallSoundsAsItsShotFares) {

@@ -98,6 +98,31 @@ TEST_F(ScriptNames, AWrongKindOfValueIsAnErrorAndChangesNothing) {
   EXPECT_EQ(takeErrors().size(), std::size(cases) + 3);
 }
 
+TEST_F(ScriptNames, EachShotClockDigitIsAMapFromItsFiguresAndEmptyToTheirPictures) {
+  stageCampaign({.level = highestLevel});
+  stageNextMatch();
+  settle();
+  const ClockActors& clock = matchHud().gameClock;
+  for (const auto& [name, digit] : {std::pair("shotClockDigits10", &clock.shotClockDigits10),
+                                    {"shotClockDigits01", &clock.shotClockDigits01}}) {
+    const std::string map = fmt::format("Game.gameClock.{}", name);
+    EXPECT_EQ(console(fmt::format("EXEC:local keys = {{}} for key in pairs({}) do "
+                                  "keys[#keys + 1] = tostring(key) end table.sort(keys) "
+                                  "rkLog(table.concat(keys, ' '))",
+                                  map)),
+              "0 1 2 3 4 5 6 7 8 9 empty")
+        << name;
+    std::string pictures = std::to_string(digit->empty.value);
+    for (const ActorId figure : digit->figures) pictures += " " + std::to_string(figure.value);
+    EXPECT_EQ(console(fmt::format("EXEC:local m = {} local shown = tostring(m.empty) "
+                                  "for figure = 0, 9 do shown = shown .. ' ' .. m[figure] end "
+                                  "rkLog(shown)",
+                                  map)),
+              pictures)
+        << name;
+  }
+}
+
 TEST_F(ScriptNames, TwoWayChoicesReachScriptsAsBooleans) {
   startMatchWith({"dunk"});
   console(
