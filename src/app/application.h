@@ -16,6 +16,7 @@
 #include "platform/services/desktop.h"
 #include "platform/storage/files.h"
 #include "platform/storage/log_file.h"
+#include "script/script_limits.h"
 #include "season/progress/achievements.h"
 
 namespace marrowick {
@@ -32,6 +33,7 @@ struct ApplicationOptions {
   Desktop desktop;
   /// Is told of all that the console prints.
   std::function<void(std::string_view line)> onConsoleOutput;
+  ScriptLimits scriptLimits;
 };
 
 class Application {

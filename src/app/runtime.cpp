@@ -33,9 +33,12 @@ void onAutocomplete() {
   rkSetEnteredText(completeLine(rkGetEnteredText(), current<ScriptState>().globals()));
 }
 
-ScriptOptions scriptOptions(const PlatformSettings& settings) {
-  if (!settings.debugger) return {};
-  return {.debugger = DebuggerTerminal{.readLine = promptForLine, .writeLine = printLine}};
+ScriptOptions scriptOptions(const ApplicationOptions& options, const PlatformSettings& settings) {
+  ScriptOptions scripts{.limits = options.scriptLimits};
+  if (settings.debugger) {
+    scripts.debugger = DebuggerTerminal{.readLine = promptForLine, .writeLine = printLine};
+  }
+  return scripts;
 }
 
 }  // namespace
@@ -47,7 +50,7 @@ Runtime::Runtime(const ApplicationOptions& options, const PlatformSettings& sett
       translator_(*files_, settings.language),
       desktop_(options.desktop),
       audio_(*files_, options.audio),
-      scripts_(scriptOptions(settings)) {
+      scripts_(scriptOptions(options, settings)) {
   console_->onOutput = options.onConsoleOutput;
   overlays_->console = [this] { return console_->view(); };
   overlays_->setErrorLevel(settings.errorLevel);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -13,13 +14,22 @@
 #include <lauxlib.h>
 #include <lua.h>
 
+#include "core/scripting/value.h"
+#include "script/script_limits.h"
+
 namespace marrowick {
+
+/// The scripts have all the memory that they may have. It names no line: any line may ask for more.
+class ScriptMemoryError : public ScriptError {
+ public:
+  using ScriptError::ScriptError;
+};
 
 class Interpreter : public std::enable_shared_from_this<Interpreter> {
  public:
   using Work = std::function<void(lua_State*)>;
 
-  explicit Interpreter(std::int64_t instructionLimit);
+  explicit Interpreter(ScriptLimits limits);
   ~Interpreter();
   Interpreter(const Interpreter&) = delete;
   Interpreter& operator=(const Interpreter&) = delete;
@@ -32,12 +42,22 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
   /// Gives up a reference into the registry. Safe at any time, even during a collection.
   void release(int reference);
 
+  /// Takes `work` off the budget of the script that called the running library function, and
+  /// stops that script once the budget is spent.
+  static void charge(lua_State* lua, std::int64_t work);
+  /// Once it is spent, nothing of the script may run but the unwinding.
+  static bool isSpent(lua_State* lua);
+
+  std::size_t memoryInUse() const { return memoryInUse_; }
+
  private:
   static void countInstructions(lua_State* lua, lua_Debug*);
+  static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
 
-  lua_State* lua_;
-  std::int64_t instructionLimit_;
+  ScriptLimits limits_;
   std::int64_t instructionsLeft_;
+  std::size_t memoryInUse_ = 0;
+  lua_State* lua_;
 };
 
 /// `function` as Lua may call it: an exception becomes a script error.

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/scripting/globals.h"
 #include "core/text.h"
+#include "script/library_budget.h"
 #include "script/proxies.h"
 #include "script/sandbox.h"
 #include "script/script_debugger.h"
@@ -81,10 +82,11 @@ struct ScriptState::Parts {
 };
 
 ScriptState::ScriptState(ScriptOptions options) : parts_(std::make_unique<Parts>()) {
-  parts_->interpreter = std::make_shared<Interpreter>(options.instructionLimit);
+  parts_->interpreter = std::make_shared<Interpreter>(options.limits);
   parts_->interpreter->protect([&](lua_State* lua) {
     openProxies(lua);
     openLibraries(lua, options.debugger ? Sandbox::liftedForDebugger : Sandbox::closed);
+    chargeLibraryWork(lua);
     extendTableLibrary(lua);
     parts_->globals = joinGlobals(lua);
   });
@@ -96,7 +98,7 @@ ScriptState::~ScriptState() {
   resetGameGlobals();
 }
 
-Values ScriptState::run(std::string_view name, std::string_view source) {
+Values ScriptState::run(std::string_view name, std::string_view source) try {
   Values results;
   parts_->interpreter->protect([&](lua_State* lua) {
     if (!pushChunk(lua, name, source)) {
@@ -109,6 +111,8 @@ Values ScriptState::run(std::string_view name, std::string_view source) {
     results = readValues(lua, 1);
   });
   return results;
+} catch (const ScriptMemoryError& error) {
+  throw ScriptError(fmt::format("{}: {}", name, error.what()));
 }
 
 Outcome ScriptState::runMod(std::string_view name, std::string_view source) {
@@ -139,6 +143,10 @@ void ScriptState::evaluate(std::string_view line) {
 
 TablePtr ScriptState::globals() const {
   return parts_->globals;
+}
+
+std::size_t ScriptState::memoryInUse() const {
+  return parts_->interpreter->memoryInUse();
 }
 
 }  // namespace marrowick

@@ -13,6 +13,7 @@
 
 #include "core/outcome.h"
 #include "core/scripting/value.h"
+#include "script/script_limits.h"
 
 namespace marrowick {
 
@@ -26,8 +27,9 @@ struct DebuggerTerminal {
 struct ScriptOptions {
   /// Loads the debugger, which lifts most of the sandbox.
   std::optional<DebuggerTerminal> debugger;
-  /// A script that runs this many instructions without returning to the game is stuck, and fails.
-  std::int64_t instructionLimit = 50'000'000;
+  /// A script that runs longer without returning to the game is stuck, and fails; one that asks
+  /// for more memory is told that there is none.
+  ScriptLimits limits;
 };
 
 /// Needs the `Log`. It must not be destroyed from inside a script: a restart waits for the frame's
@@ -51,6 +53,8 @@ class ScriptState {
 
   /// The scripts' globals and the game's, as one table.
   TablePtr globals() const;
+
+  std::size_t memoryInUse() const;
 
  private:
   struct Parts;

@@ -118,14 +118,15 @@ GameFixture::GameFixture(Options options) : parts_(std::make_unique<Parts>()) {
     parts_->addresses.push_back(address);
     return true;
   };
-  parts_->application.emplace(ApplicationOptions{
-      .dataDirectory = findDataDirectory().value(),
-      .userDirectory = parts_->userDirectory.path(),
-      .seed = options.seed,
-      .touchUI = options.touchUI,
-      .audio = Audio::Output::none,
-      .desktop = Desktop(open),
-      .onConsoleOutput = [this](std::string_view line) { parts_->print(line); }});
+  parts_->application.emplace(
+      ApplicationOptions{.dataDirectory = findDataDirectory().value(),
+                         .userDirectory = parts_->userDirectory.path(),
+                         .seed = options.seed,
+                         .touchUI = options.touchUI,
+                         .audio = Audio::Output::none,
+                         .desktop = Desktop(open),
+                         .onConsoleOutput = [this](std::string_view line) { parts_->print(line); },
+                         .scriptLimits = options.scriptLimits});
   parts_->listenToSounds();
   step();
 }

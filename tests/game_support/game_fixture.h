@@ -22,6 +22,7 @@
 
 #include "core/geometry.h"
 #include "core/ids.h"
+#include "script/script_limits.h"
 
 namespace marrowick {
 
@@ -45,6 +46,7 @@ class GameFixture : public testing::Test {
     bool touchUI = true;
     /// Each screen that settles is drawn, as a player would look at it.
     bool drawsSettledScreens = false;
+    ScriptLimits scriptLimits;
   };
 
   GameFixture();

@@ -38,7 +38,7 @@ class ScriptFixture : public CoreFixture {
   std::string failure(std::string_view source);
 
   Installed<Club> club;
-  std::optional<ScriptState> state{ScriptOptions{.instructionLimit = 5'000'000}};
+  std::optional<ScriptState> state{ScriptOptions{.limits = {.instructions = 5'000'000}}};
 };
 
 }  // namespace marrowick

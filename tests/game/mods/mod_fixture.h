@@ -10,6 +10,8 @@ namespace marrowick {
 
 class ModFixture : public MatchDriver {
  protected:
+  using MatchDriver::MatchDriver;
+
   /// One of the game's, or one that `addMod` has made.
   static ModLoading loadMod(std::string_view name) {
     const int count = rkModsLoad().count;

@@ -1,0 +1,42 @@
+// A script that would never end, typed at the console or standing in a mod, is stopped and named,
+// and the game plays on.
+
+#include "game/mods/mod_fixture.h"
+
+namespace marrowick {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class EndlessScripts : public ModFixture {
+ protected:
+  // A tenth of the game's budget stops them as surely, and sooner.
+  EndlessScripts() : ModFixture(Options{.scriptLimits = {.instructions = 5'000'000}}) {}
+};
+
+TEST_F(EndlessScripts, AreStoppedAtTheConsoleAndAsModsAndTheGamePlaysOn) {
+  const char* const lines[] = {
+      "string.rep('', 1 << 62)",
+      "string.rep('a', 40):find(string.rep('a*', 40) .. 'b')",
+      "table.move({}, 1, 1 << 40, 1, {})",
+      "xpcall(error, function() while true do end end)",
+  };
+  const auto stopped = [](const std::string& name) {
+    return HasSubstr(name + ":1: the script runs without end");
+  };
+  for (const std::string line : lines) {
+    console("EXEC:" + line);
+    EXPECT_THAT(takeErrors(), ElementsAre(stopped("console"))) << line;
+
+    const ModLoading loading = addMod("endless", line);
+    EXPECT_FALSE(loading.ok) << line;
+    EXPECT_THAT(loading.error.value_or(""), stopped("mods/endless/code.lua")) << line;
+    takeErrors();
+    EXPECT_EQ(console("EXEC:print(#string.rep('ab', 3))"), "6");
+  }
+  EXPECT_THAT(startMatchWith({"dunk", "pass"}).hand, testing::SizeIs(2));
+}
+
+}  // namespace
+}  // namespace marrowick
