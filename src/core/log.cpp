@@ -10,7 +10,16 @@
 namespace marrowick {
 namespace {
 
+/// Longer than any line of the game's own. A script's text beyond it would only fill the ring and
+/// the log file, which its memory cap does not cover.
+constexpr std::size_t longestLine = 64 * 1024;
+
 void record(std::string_view line) {
+  std::string cut;
+  if (line.size() > longestLine) [[unlikely]] {
+    cut = std::string(line.substr(0, longestLine)) + "[...]";
+    line = cut;
+  }
   rnLog(line);
   // The window opens, with its settings and its icon, before there is a log.
   if (currentIfAny<Log>()) addLog(line);

@@ -1,6 +1,8 @@
 // A script that would never end, typed at the console or standing in a mod, is stopped and named,
 // and the game plays on.
 
+#include "core/installed.h"
+#include "core/log.h"
 #include "game/mods/mod_fixture.h"
 
 namespace marrowick {
@@ -36,6 +38,16 @@ TEST_F(EndlessScripts, AreStoppedAtTheConsoleAndAsModsAndTheGamePlaysOn) {
     EXPECT_EQ(console("EXEC:print(#string.rep('ab', 3))"), "6");
   }
   EXPECT_THAT(startMatchWith({"dunk", "pass"}).hand, testing::SizeIs(2));
+}
+
+TEST_F(EndlessScripts, AHugeTextIsLoggedOnlyInPart) {
+  console("EXEC:for i = 1, 3 do print(string.rep('ab', 1 << 20)) end");
+  const std::vector<std::string> lines = current<Log>().oldestFirst();
+  ASSERT_GE(lines.size(), 3);
+  for (auto line = lines.end() - 3; line != lines.end(); ++line) {
+    EXPECT_LT(line->size(), std::size_t{70'000});
+    EXPECT_TRUE(line->ends_with("[...]"));
+  }
 }
 
 }  // namespace
