@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 #include "core/random.h"
 #include "core/scripting/moddable.h"
 #include "rules/match/game.h"
@@ -76,8 +78,14 @@ void addPlayerStats(Index teamIndex, int points, Index opponent) {
   MODDABLE(addPlayerStats, teamIndex, points, opponent);
   constexpr int mostPasses = 100;
   constexpr int freeThrowsPerFoul = 2;
+  for (const Index given : {teamIndex, opponent}) {
+    if (given >= season().teams.size()) {
+      throw ScriptError(fmt::format("addPlayerStats: there is no team {}, for the season has {}",
+                                    given.ordinal(), season().teams.size()));
+    }
+  }
   const int foulCards = season().team(opponent).deck.countCopies("foul");
-  const TeamPtr team = season().teams.at(teamIndex);
+  const TeamPtr team = season().teams[teamIndex];
   Pile deck = team->deck;
   shuffle(deck);
 
