@@ -78,14 +78,8 @@ void addPlayerStats(Index teamIndex, int points, Index opponent) {
   MODDABLE(addPlayerStats, teamIndex, points, opponent);
   constexpr int mostPasses = 100;
   constexpr int freeThrowsPerFoul = 2;
-  for (const Index given : {teamIndex, opponent}) {
-    if (given >= season().teams.size()) {
-      throw ScriptError(fmt::format("addPlayerStats: there is no team {}, for the season has {}",
-                                    given.ordinal(), season().teams.size()));
-    }
-  }
-  const int foulCards = season().team(opponent).deck.countCopies("foul");
-  const TeamPtr team = season().teams[teamIndex];
+  const TeamPtr team = seasonTeamFor("addPlayerStats", teamIndex);
+  const int foulCards = seasonTeamFor("addPlayerStats", opponent)->deck.countCopies("foul");
   Pile deck = team->deck;
   shuffle(deck);
 
