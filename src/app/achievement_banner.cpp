@@ -1,5 +1,7 @@
 #include "app/achievement_banner.h"
 
+#include <fmt/core.h>
+
 #include "core/scripting/moddable.h"
 #include "engine/audio.h"
 #include "engine/scene/transitions.h"
@@ -15,7 +17,12 @@ void announceAchievement(const std::string& key) {
 
 void createAchievementAnimation(const std::string& key) {
   MODDABLE(createAchievementAnimation, key);
-  showAchievementBanner(achievements().all.at(key).title);
+  const auto entry = achievements().all.find(key);
+  // The game announces only the keys that it knows; a script may name any.
+  if (entry == achievements().all.end()) {
+    throw ScriptError(fmt::format("createAchievementAnimation: there is no achievement {}", key));
+  }
+  showAchievementBanner(entry->second.title);
 }
 
 }  // namespace marrowick

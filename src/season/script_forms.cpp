@@ -7,6 +7,7 @@
 
 #include "core/scripting/script_form.h"
 #include "rules/match/preparation.h"
+#include "season/rewards/offers.h"
 #include "season/schedule/played_match.h"
 #include "season/season.h"
 
@@ -43,6 +44,14 @@ SCRIPT_FORM(
 
 SCRIPT_FORM(increaseDuringSeason, [](int startValue, int endValue) {
   return increaseDuringSeason(startValue, endValue, season().currentFixture.ordinal());
+});
+
+// Scripts answer the offers of the current match.
+SCRIPT_FORM(createRewardOffer, [](const TeamRef& team, RewardPeriod period) {
+  return createRewardOffer(team, period, currentGame());
+});
+SCRIPT_FORM(takeReward, [](const RewardOffer& offer, Index choice) {
+  takeReward(offer, choice, currentGame());
 });
 
 SCRIPT_FORM(setFullSeasonCPU, [](Participant& enemy) { setFullSeasonCPU(enemy, getMatchSetup()); });

@@ -1,5 +1,7 @@
 #include "season/season.h"
 
+#include <fmt/core.h>
+
 #include "core/installed.h"
 #include "core/scripting/moddable.h"
 
@@ -52,6 +54,15 @@ bool isPlayoff() {
 int getNumberOfPlayoffSpots() {
   MODDABLE(getNumberOfPlayoffSpots);
   return season().competition.playoffSpots();
+}
+
+const TeamPtr& seasonTeamFor(std::string_view operation, Index index) {
+  const std::vector<TeamPtr>& teams = season().teams;
+  if (index >= teams.size()) {
+    throw ScriptError(fmt::format("{}: there is no team {}, for the season has {}", operation,
+                                  index.ordinal(), teams.size()));
+  }
+  return teams[index];
 }
 
 std::vector<Index> getHumanTeams() {

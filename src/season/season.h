@@ -58,6 +58,10 @@ bool isPlayoff();
 
 int getNumberOfPlayoffSpots();
 
+/// The team at an index that a script may have given: one beyond the teams is refused in the name
+/// of the operation.
+const TeamPtr& seasonTeamFor(std::string_view operation, Index index);
+
 /// Every human team, still in the competition or not.
 std::vector<Index> getHumanTeams();
 

@@ -179,7 +179,7 @@ ButtonActors createGearButton(ActorId parent, Point at) {
 ButtonActors createBackButton(ActorId parent, EventHandler onClick, std::string_view skin) {
   constexpr double side = 90;
   return createTextButton(parent, backLabel, std::move(onClick),
-                          {.at = {-900, -486},
+                          {.at = {-900, -480},
                            .minWidth = side,
                            .padding = 0,
                            .height = side,

@@ -36,8 +36,8 @@ TEST_F(Rewards, OnlyThePicksOfTheQuarterBreaksCanBeKept) {
   const std::size_t deckSize = team().deck.size();
   Pile picks;
   for (const RewardPeriod period : {firstQuarter, halftime, tiedRegulation}) {
-    const RewardOffer offer = createRewardOffer(team(), period);
-    takeReward(offer, 1);
+    const RewardOffer offer = createRewardOffer(team(), period, currentGame());
+    takeReward(offer, 1, currentGame());
     picks.push_back(offer.pile[1]);
     EXPECT_TRUE(side.drawPile.holds(*picks.back()));
   }
@@ -46,9 +46,9 @@ TEST_F(Rewards, OnlyThePicksOfTheQuarterBreaksCanBeKept) {
   EXPECT_EQ(team().deck.size(), deckSize);
 
   permanentCardUpgrade(*picks[0], *currentGame().player, [](Card& card) { card.cost = 42; });
-  const RewardOffer kept = createRewardOffer(team(), gameOver);
+  const RewardOffer kept = createRewardOffer(team(), gameOver, currentGame());
   EXPECT_EQ(idsOf(kept.pile), idsOf({picks[0], picks[1]}));
-  takeReward(kept, 0);
+  takeReward(kept, 0, currentGame());
   EXPECT_EQ(std::tie(team().deck.back()->cost, team().deck.back()->origin),
             std::tuple(42, Origin::mainDeck));
 }
@@ -57,7 +57,7 @@ TEST_F(Rewards, HalftimesThirdCardMustBeEarned) {
   startMatch();
   for (const int place : {10, 11}) {
     team().canHaveBonus.back() = place;
-    const RewardOffer offer = createRewardOffer(team(), halftime);
+    const RewardOffer offer = createRewardOffer(team(), halftime, currentGame());
     EXPECT_EQ(offer.isBonusLocked, place == 11);
     EXPECT_EQ(offer.pile.size(), place == 11 ? 2 : 3);
   }
@@ -66,7 +66,7 @@ TEST_F(Rewards, HalftimesThirdCardMustBeEarned) {
 TEST_F(Rewards, BeforeSomeGamesAnEssentialCardIsOffered) {
   const auto offerAt = [](int fixture) {
     season().currentFixture = fixture - 1;
-    return createRewardOffer(team(), preGame).pile;
+    return createRewardOffer(team(), preGame, currentGame()).pile;
   };
   EXPECT_EQ(offerAt(2).front()->drop.tier, 1);
   EXPECT_EQ(offerAt(11).size(), 3);
@@ -128,7 +128,7 @@ class TeamEvents : public Rewards {
 
   static RewardOffer meet(std::string_view icon, std::string_view deck) {
     team().deck = makeDeck(deck);
-    return createRewardOffer(team(), periodOf(icon));
+    return createRewardOffer(team(), periodOf(icon), currentGame());
   }
 
   static std::vector<std::string> captions(const RewardOffer& offer) {
@@ -186,7 +186,7 @@ TEST_F(TeamEvents, AnImprovementIsPreviewedAndThenMade) {
     EXPECT_THAT(captions(offer), ElementsAre(caption));
     EXPECT_EQ(offer.pile.at(0)->param(key), before + 1);
     EXPECT_EQ(card.param(key), before);
-    takeReward(offer, 0);
+    takeReward(offer, 0, currentGame());
     EXPECT_EQ(card.param(key), before + 1);
     EXPECT_EQ(card.name, cardEntry(id).name + "+");
   }
@@ -200,7 +200,7 @@ TEST_F(TeamEvents, CardioPrefersDearCardsAndLeavesNoPreviewBehind) {
   skipReward(offer);
   EXPECT_TRUE(std::ranges::all_of(team().deck, isAtItsCost));
 
-  takeReward(meet("cardio", "pass three"), 0);
+  takeReward(meet("cardio", "pass three"), 0, currentGame());
   EXPECT_EQ(std::tie(team().deck[1]->name, team().deck[1]->cost), std::tuple("Three+", 2));
   EXPECT_TRUE(std::ranges::all_of(team().deck, isAtItsCost));
 }
@@ -210,19 +210,19 @@ TEST_F(TeamEvents, TrickOrTreatLastsOneMatch) {
     const Card& dunk = *startMatch().player->hand.at(0);
     return std::pair(dunk.param(Param::UNSTOPPABLE) > 0, dunk.cost);
   };
-  takeReward(meet("trickOrTreat", "dunk"), 0);
+  takeReward(meet("trickOrTreat", "dunk"), 0, currentGame());
   EXPECT_EQ(nextDunk(), std::pair(true, 2));
   EXPECT_EQ(nextDunk(), std::pair(false, 2));
-  takeReward(meet("trickOrTreat", "dunk"), 1);
+  takeReward(meet("trickOrTreat", "dunk"), 1, currentGame());
   EXPECT_EQ(nextDunk(), std::pair(false, 0));
   EXPECT_EQ(nextDunk(), std::pair(false, 2));
 }
 
 TEST_F(TeamEvents, TrainingReplacesACardAndKeepsItsPlayer) {
-  takeReward(meet("training", "deflection foul"), 0);
+  takeReward(meet("training", "deflection foul"), 0, currentGame());
   EXPECT_EQ(idsOf(team().deck), "deflection foul");
   const RewardOffer offer = meet("training", "deflection foul");
-  takeReward(offer, 2);
+  takeReward(offer, 2, currentGame());
   EXPECT_THAT(idsOf(team().deck), AnyOf("foul steal", "foul fastBreak"));
   EXPECT_EQ(team().deck.back()->position, offer.pile[0]->position);
   EXPECT_THAT(meet("training", "foul").pile, IsEmpty()) << "the deck has changed since the draw";
@@ -238,7 +238,7 @@ TEST_F(TeamEvents, ATradeSwapsCardsWithAComputerTeam) {
   EXPECT_EQ(
       getRewardEvent(offer.period).info,
       "[color:#ffc855]Milan[color:#eeeeee] is offering two options for your [color:#ffc855]Pass");
-  takeReward(offer, 1);
+  takeReward(offer, 1, currentGame());
   EXPECT_EQ(idsOf(team().deck), "steal");
   EXPECT_EQ(idsOf(partner.deck), "dunk pass steal pass");
 
@@ -253,7 +253,7 @@ TEST_F(TeamEvents, OthersAddOrRemoveACard) {
       {"add", 0, "dunk dunk"},
       {"destroy", 0, ""}};
   for (const auto& [icon, choice, deck] : cases) {
-    takeReward(meet(icon, "dunk"), choice);
+    takeReward(meet(icon, "dunk"), choice, currentGame());
     EXPECT_EQ(idsOf(team().deck), deck);
     EXPECT_EQ(std::set(team().deck.begin(), team().deck.end()).size(), team().deck.size());
   }

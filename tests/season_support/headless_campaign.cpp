@@ -59,7 +59,7 @@ Ending HeadlessCampaign::playNextGame() {
   const MatchupPtr match = findNextHumanGame();
   if (!match) return advanceCampaign(true).ending;
 
-  answer(chooseMatch(*match));
+  answer(chooseMatch(*match), currentGame());
   const GamePtr game = createNewGame(getMatchSetup());
   setCurrentGame(game);
   playMatch(*game);
@@ -68,7 +68,7 @@ Ending HeadlessCampaign::playNextGame() {
     std::swap(game->player->score, game->enemy->score);
   }
   const CampaignProgress progress = advanceCampaign(recordMatchResult(*game));
-  answer(scheduleGameOverRewards(*game, progress.activeHumans));
+  answer(scheduleGameOverRewards(*game, progress.activeHumans), *game);
   return progress.ending;
 }
 
@@ -81,18 +81,18 @@ void HeadlessCampaign::playMatch(Game& game) {
     autoPlay(game.sideToPlay());
     if (!std::exchange(view_->isBreak, false)) continue;
     if (view_->isOver) return;
-    answer(scheduleBreakRewards(game));
+    answer(scheduleBreakRewards(game), game);
     resumeAfterBreak(game);
   }
   throw std::runtime_error("the match does not end");
 }
 
-void HeadlessCampaign::answer(const ScheduledRewards& rewards) {
+void HeadlessCampaign::answer(const ScheduledRewards& rewards, Game& game) {
   for (const auto& [period, team] : rewards) {
-    const RewardOffer offer = createRewardOffer(team, period);
+    const RewardOffer offer = createRewardOffer(team, period, game);
     eventsMet += isEvent(period);
     if (const int choice = choices_.between(0, length(offer.pile)); choice < length(offer.pile)) {
-      takeReward(offer, choice);
+      takeReward(offer, choice, game);
     } else {
       skipReward(offer);
     }

@@ -49,7 +49,7 @@ class HeadlessCampaign {
   };
 
   void playMatch(Game& game);
-  void answer(const ScheduledRewards& rewards);
+  void answer(const ScheduledRewards& rewards, Game& game);
 
   Installed<MatchView, BreakWatcher> view_;
   Random choices_;

@@ -1,5 +1,7 @@
 #include "app/tools/test_screens.h"
 
+#include <fmt/core.h>
+
 #include "core/log.h"
 #include "core/random.h"
 #include "core/scripting/moddable.h"
@@ -12,6 +14,7 @@
 #include "screens/rewards/reward_screen.h"
 #include "screens/season/season_screen.h"
 #include "screens/setup/level_screen.h"
+#include "season/rewards/events.h"
 #include "season/schedule/played_match.h"
 #include "season/season.h"
 #include "season/setup/campaign_start.h"
@@ -73,6 +76,13 @@ void testMatch(std::optional<int> shotClock) {
 
 void testEvent(RewardPeriod period) {
   MODDABLE(testEvent, period);
+  const std::size_t events = rewardEvents().size();
+  if (period == RewardPeriod::noEvent || (isEvent(period) && eventOfPeriod(period) >= events)) {
+    throw ScriptError(
+        fmt::format("testEvent: {} is no kind of offer, and the events run from {} to {}",
+                    static_cast<int>(period), static_cast<int>(periodOfEvent(0)),
+                    static_cast<int>(periodOfEvent(events - 1))));
+  }
   constexpr int shotClock = 7;
   setLoopVolume(LoopSlot::music, 0, 0);
   testMatch(shotClock);

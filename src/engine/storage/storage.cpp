@@ -73,6 +73,7 @@ double rkStoredNumber(std::string_view key, double fallback) {
 
 void storageSettings(const std::function<void()>& fill) {
   MODDABLE(storageSettings, fill);
+  if (!fill) throw ScriptError("storageSettings: it is given no function to run on the settings");
   const StackScope scope;
   rnStoragePushSettings();
   fill();

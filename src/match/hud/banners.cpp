@@ -133,7 +133,12 @@ void createPeriodEndNotificator(const Game& game, ActorId parent) {
 void showEndOfQuarter() {
   MODDABLE(showEndOfQuarter);
   const PeriodNote& note = matchHud().periodNote;
-  const ActorId label = note.labels.at(static_cast<int>(getPeriodIndex()) - 1);
+  const PeriodEnd period = getPeriodIndex();
+  if (period == PeriodEnd::none) throw ScriptError("showEndOfQuarter: no period has ended");
+  if (static_cast<std::size_t>(period) > note.labels.size()) {
+    throw ScriptError("showEndOfQuarter: the match's period notices have not been built");
+  }
+  const ActorId label = note.labels[static_cast<std::size_t>(period) - 1];
   crowdSfx(std::string(sounds::buzzer));
   engine().periodOverMusic = music::cardPick;
   rkExecuteCode(playPeriodEndAudio);

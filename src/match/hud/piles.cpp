@@ -123,6 +123,7 @@ void showPileNumbers(const Game& game, Flag show) {
 
 Value forEachPileIcon(const Game& game, const std::function<Value(PileIcon&)>& visit) {
   MODDABLE(forEachPileIcon, game, visit);
+  if (!visit) throw ScriptError("forEachPileIcon: it is given no function to visit the icons with");
   for (const PileSlot& slot : slots) {
     if (Value answer = visit(matchHud().*slot.icon); !answer.isNil()) return answer;
   }

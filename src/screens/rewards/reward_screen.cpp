@@ -152,7 +152,7 @@ ActorId createRewardsScreen(const TeamRef& team, RewardPeriod period, bool isKey
   rkLog("createRewardsScreen");
   RewardView& view = rewardView();
   if (period == RewardPeriod::preGame) playMusic(musicCues::preGame);
-  view.offer = createRewardOffer(team, period);
+  view.offer = createRewardOffer(team, period, currentGame());
   view.isAnswered = false;
   view.duringMatch = isBreak(period);
 
@@ -192,7 +192,7 @@ void onClickLeftRewardCard(const PointerEvent& click) {
   rkSetVisible(view.labelLayer, false);
   const Sequence pick;
   queueCardsLeaving(offer, *taken);
-  takeReward(offer, *taken);
+  takeReward(offer, *taken, currentGame());
   rkExecuteCode([isKeyboard = click.isKeyboard] { navigator().rewardScreenClosed(isKeyboard); });
 }
 

@@ -1,6 +1,6 @@
 #include "season/rewards/offers.h"
 
-#include <stdexcept>
+#include <fmt/core.h>
 
 #include "core/log.h"
 #include "core/random.h"
@@ -24,11 +24,12 @@ void offer(Pile& pile, const TeamRef& team, Tiers tiers, int count = 1) {
              Drop::both, team);
 }
 
-ParticipantPtr findSide(const Team& team) {
-  for (const ParticipantPtr& side : {currentGame().player, currentGame().enemy}) {
-    if (side->originalTeam.get() == &team) return side;
+ParticipantPtr findSide(const Game& game, const Team& team, std::string_view operation) {
+  // A script may ask for a break's offer with no match under way.
+  for (const ParticipantPtr& side : {game.player, game.enemy}) {
+    if (side && side->originalTeam.get() == &team) return side;
   }
-  throw std::invalid_argument(team.name + " is not playing");
+  throw ScriptError(fmt::format("{}: {} is not playing in the match", operation, team.name));
 }
 
 std::vector<std::string_view> getEssentialCardIDs() {
@@ -63,9 +64,8 @@ Origin getOrigin(RewardPeriod period) {
   return isBreak(period) ? Origin::temporary : Origin::mainDeck;
 }
 
-void takeIntoMatch(Participant& side, Card& card, RewardPeriod period) {
-  moveCard(currentGame(), side, side, card, nullptr, side.drawPile, CardPosition::shuffle,
-           Notify::no);
+void takeIntoMatch(Game& game, Participant& side, Card& card, RewardPeriod period) {
+  moveCard(game, side, side, card, nullptr, side.drawPile, CardPosition::shuffle, Notify::no);
   if (!isQuarterBreak(period)) return;
   rkLog("REWARDS: Adding card to draw pile", card.name);
   side.rewards.push_back(cloneCard(card));
@@ -73,16 +73,16 @@ void takeIntoMatch(Participant& side, Card& card, RewardPeriod period) {
 
 }  // namespace
 
-RewardOffer createRewardOffer(const TeamRef& team, RewardPeriod period) {
-  MODDABLE(createRewardOffer, team, period);
+RewardOffer createRewardOffer(const TeamRef& team, RewardPeriod period, const Game& game) {
+  MODDABLE(createRewardOffer, team, period, game);
   RewardOffer made{.period = period, .team = team.team};
   if (isBreak(period)) {
     const bool withBonus = period == RewardPeriod::halftime && teamCanHaveBonus(team);
-    made.side = findSide(*made.team);
+    made.side = findSide(game, *made.team, "createRewardOffer");
     made.isBonusLocked = period == RewardPeriod::halftime && !withBonus;
     offerBreakCards(made.pile, team, period, withBonus);
   } else if (period == RewardPeriod::gameOver) {
-    made.side = findSide(*made.team);
+    made.side = findSide(game, *made.team, "createRewardOffer");
     made.pile = made.side->rewards;
   } else if (period == RewardPeriod::preGame) {
     made.pile = getPreGameCards(team);
@@ -93,14 +93,18 @@ RewardOffer createRewardOffer(const TeamRef& team, RewardPeriod period) {
   return made;
 }
 
-void takeReward(const RewardOffer& offer, Index choice) {
-  MODDABLE(takeReward, offer, choice);
-  const CardPtr card = offer.pile.at(choice);
+void takeReward(const RewardOffer& offer, Index choice, Game& game) {
+  MODDABLE(takeReward, offer, choice, game);
+  if (choice >= offer.pile.size()) {
+    throw ScriptError(fmt::format("takeReward: there is no card {}, for the offer holds {}",
+                                  choice.ordinal(), offer.pile.size()));
+  }
+  const CardPtr card = offer.pile[choice];
   if (isEvent(offer.period)) {
     RewardEvent& event = getRewardEvent(offer.period);
     event.activate(event, choice);
   } else if (isBreak(offer.period)) {
-    takeIntoMatch(*findSide(*offer.team), *card, offer.period);
+    takeIntoMatch(game, *findSide(game, *offer.team, "takeReward"), *card, offer.period);
   } else {
     rkLog("REWARDS: Adding card to main deck", card->name);
     offer.team->deck.push_back(cloneCard(*card));

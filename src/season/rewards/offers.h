@@ -29,11 +29,12 @@ struct RewardOffer {
   bool isBonusLocked = false;
 };
 
-/// At a break and after the game, the team must be playing in the current game.
-RewardOffer createRewardOffer(const TeamRef& team, RewardPeriod period);
+/// At a break and after the game, the team must be playing in `game`.
+RewardOffer createRewardOffer(const TeamRef& team, RewardPeriod period, const Game& game);
 
-/// Takes the card at that place of the offer's pile.
-void takeReward(const RewardOffer& offer, Index choice);
+/// Takes the card at that place of the offer's pile; a break's card joins the side's draw pile in
+/// `game`.
+void takeReward(const RewardOffer& offer, Index choice, Game& game);
 void skipReward(const RewardOffer& offer);
 
 struct Tiers {

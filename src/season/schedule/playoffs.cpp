@@ -68,6 +68,10 @@ void seedTeams() {
   MODDABLE(seedTeams);
   std::vector<StandingsEntry> seeds = getTeamsByWinPCT();
   const int spots = getNumberOfPlayoffSpots();
+  if (std::cmp_less(seeds.size(), spots)) {
+    throw ScriptError(fmt::format(
+        "seedTeams: {} teams are in the standings, and the playoffs take {}", seeds.size(), spots));
+  }
   Competition& competition = season().competition;
   if (!competition.hasLeague()) drawLots(seeds, spots);
 

@@ -26,8 +26,8 @@ void countSeriesWin(Series& series, Index winner) {
 
 bool updateTeamStats(Matchup& match, int ptsHome, int ptsAway) {
   MODDABLE(updateTeamStats, match, ptsHome, ptsAway);
-  const TeamPtr home = season().teams.at(match.home);
-  const TeamPtr away = season().teams.at(match.away);
+  const TeamPtr home = seasonTeamFor("updateTeamStats", match.home);
+  const TeamPtr away = seasonTeamFor("updateTeamStats", match.away);
   const SeriesPtr series = match.elimination;
   rkLog("Result:", home->name, ptsHome, "-", ptsAway, away->name);
   addCPUrewards(*home, !series);

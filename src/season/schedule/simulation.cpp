@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 #include "core/random.h"
 #include "core/scripting/moddable.h"
 #include "rules/match/game.h"
@@ -76,8 +78,8 @@ void addPlayerStats(Index teamIndex, int points, Index opponent) {
   MODDABLE(addPlayerStats, teamIndex, points, opponent);
   constexpr int mostPasses = 100;
   constexpr int freeThrowsPerFoul = 2;
-  const int foulCards = season().team(opponent).deck.countCopies("foul");
-  const TeamPtr team = season().teams.at(teamIndex);
+  const TeamPtr team = seasonTeamFor("addPlayerStats", teamIndex);
+  const int foulCards = seasonTeamFor("addPlayerStats", opponent)->deck.countCopies("foul");
   Pile deck = team->deck;
   shuffle(deck);
 

@@ -1,0 +1,77 @@
+// Operations that only a script can call with a wrong count, index or missing entry: each refuses,
+// names itself and what was wrong, and the game plays on.
+
+#include "game/mods/mod_fixture.h"
+
+namespace marrowick {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+enum class Place { menu, match };
+
+struct Refusal {
+  Place place;
+  const char* call;
+  const char* complaint;
+};
+
+class OperationRefusals : public ModFixture {
+ protected:
+  void reach(Place place) {
+    restart();
+    settle();
+    if (place == Place::match) startMatchWith({"dunk"});
+  }
+
+  static ScreenId topScreen() {
+    for (const ScreenId screen : {ScreenId::menu, ScreenId::match}) {
+      if (isOnTop(screen)) return screen;
+    }
+    return ScreenId::room;
+  }
+};
+
+TEST_F(OperationRefusals, NameTheOperationAndWhatWasWrong) {
+  const Refusal refusals[] = {
+      {Place::menu, "while #Season.teams > 1 do table.remove(Season.teams) end seedTeams()",
+       "seedTeams: 1 teams are in the standings, and the playoffs take"},
+      {Place::match, "addPlayerStats(99, 80, 1)",
+       "addPlayerStats: there is no team 99, for the season has 10"},
+      {Place::match, "addPlayerStats(1, 80, 11)",
+       "addPlayerStats: there is no team 11, for the season has 10"},
+      {Place::match,
+       "local match = Season.fixtures[1].games[1] match.away = 12 updateTeamStats(match, 90, 80)",
+       "updateTeamStats: there is no team 12, for the season has 10"},
+      {Place::menu, "testEvent(10)",
+       "testEvent: 10 is no kind of offer, and the events run from 11"},
+      {Place::menu, "testEvent(99)", "testEvent: 99 is no kind of offer"},
+      {Place::menu, "createRewardOffer(Season.teams[1], 2)",
+       "createRewardOffer: New York is not playing in the match"},
+      {Place::match, "takeReward(createRewardOffer(Game.player.originalTeam, 1), 9)",
+       "takeReward: there is no card 9, for the offer holds 2"},
+      {Place::match, "showEndOfQuarter()", "showEndOfQuarter: no period has ended"},
+      {Place::menu, "createAchievementAnimation('nope')",
+       "createAchievementAnimation: there is no achievement nope"},
+      {Place::menu, "storageSettings(nil)", "storageSettings: it is given no function"},
+      {Place::match, "forEachPileIcon(Game)", "forEachPileIcon: it is given no function"},
+  };
+  for (const auto& [place, call, complaint] : refusals) {
+    reach(place);
+    const ScreenId before = topScreen();
+    const std::string said = console(std::string("EXEC:") + call);
+    EXPECT_THAT(said, HasSubstr(complaint)) << call;
+    for (const char* library : {"range_check", "map::at", "optional", "bad_function_call"}) {
+      EXPECT_THAT(said, Not(HasSubstr(library))) << call;
+    }
+    settle();
+    EXPECT_EQ(topScreen(), before) << call;
+    for (const std::string& error : takeErrors()) {
+      EXPECT_THAT(error, HasSubstr(complaint)) << call;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace marrowick
