@@ -38,7 +38,7 @@ RewardEvent offering(RewardEvent event, const Improvement& improvement) {
     }
   };
   event.activate = [improvement](RewardEvent& self, Index option) {
-    const CardPtr card = self.data.cards.at(option);
+    const CardPtr card = Events::cardBehind(self, option);
     card->name = upgradeCardName(card->name);
     improvement.apply(*card);
   };
@@ -96,7 +96,7 @@ void endCardioPreview(RewardEvent& self) {
 }
 
 void activateCardio(RewardEvent& self, Index option) {
-  const CardPtr card = self.data.drops.at(option).card;
+  const CardPtr card = Events::offeredCard(self, option);
   card->name = upgradeCardName(card->name);
   reduceCost(*card, CostField::cost);
   endCardioPreview(self);
@@ -118,6 +118,7 @@ void prepareTrickOrTreat(RewardEvent& self, Team& team) {
 
 /// `setupDrawPile` takes either gift back.
 void activateTrickOrTreat(RewardEvent& self, Index option) {
+  Events::offeredCard(self, option);
   Team& team = *self.data.team;
   const bool wantsSpeed = option > 0;
   if (wantsSpeed) team.shotsCostZero = 1;

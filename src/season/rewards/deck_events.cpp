@@ -26,12 +26,8 @@ std::vector<std::string_view> getUpgradeIDs(const Card& card) {
   return {};
 }
 
-const CardPtr& getOption(const RewardEvent& event, Index option) {
-  return event.data.drops.at(option).card;
-}
-
 void addOptionToDeck(RewardEvent& self, Index option) {
-  self.data.team->deck.push_back(getOption(self, option));
+  self.data.team->deck.push_back(Events::offeredCard(self, option));
 }
 
 void offerFromDeck(RewardEvent& event, Team& team, const Pile& candidates,
@@ -138,8 +134,8 @@ void prepareTrade(RewardEvent& self, Team& team) {
 
 void activateTrade(RewardEvent& self, Index option) {
   if (option == 0 || !self.data.other) return;
-  const CardPtr own = getOption(self, 0);
-  const CardPtr theirs = getOption(self, option);
+  const CardPtr own = Events::offeredCard(self, 0);
+  const CardPtr theirs = Events::offeredCard(self, option);
   replaceCard(self.data.team->deck, *own, theirs);
   replaceCard(self.data.other->deck, *theirs, own);
 }
@@ -177,7 +173,8 @@ RewardEvent Events::trainingDay() {
       .activate =
           [](RewardEvent& self, Index option) {
             if (option > 0) {
-              replaceCard(self.data.team->deck, *getOption(self, 0), getOption(self, option));
+              replaceCard(self.data.team->deck, *Events::offeredCard(self, 0),
+                          Events::offeredCard(self, option));
             }
           },
   };
@@ -231,8 +228,10 @@ RewardEvent Events::filmSession() {
             offerFromDeck(self, team, team.deck,
                           tr("Remove", "Verb. Imperative. Remove card from deck."));
           },
-      .activate = [](RewardEvent& self,
-                     Index option) { self.data.team->deck.remove(*getOption(self, option)); },
+      .activate =
+          [](RewardEvent& self, Index option) {
+            self.data.team->deck.remove(*Events::offeredCard(self, option));
+          },
   };
 }
 
@@ -249,7 +248,7 @@ RewardEvent Events::putInTheReps() {
           },
       .activate =
           [](RewardEvent& self, Index option) {
-            self.data.team->deck.push_back(cloneCard(*getOption(self, option)));
+            self.data.team->deck.push_back(cloneCard(*Events::offeredCard(self, option)));
           },
   };
 }
