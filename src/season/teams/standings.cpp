@@ -12,8 +12,18 @@
 namespace marrowick {
 namespace {
 
-std::string getRankedName(const PlayerRanking& player) {
-  const std::string& name = season().team(player.team).players.at(player.ply);
+/// A replaced `getPlayerRankings` may name any team and player.
+const Team& rankedTeam(const PlayerRanking& player) {
+  const Team& team = *seasonTeamFor("getTopPlayers", player.team);
+  if (player.ply >= team.players.size()) {
+    throw ScriptError(fmt::format("getTopPlayers: there is no player {}, for {} has {}",
+                                  player.ply.ordinal(), team.name, team.players.size()));
+  }
+  return team;
+}
+
+std::string getRankedName(const Team& team, const PlayerRanking& player) {
+  const std::string& name = team.players[player.ply];
   if (!engine().showPlayerPositionInRankings) return name;
   return fmt::format("{} ({})", name, getPositionString(player.ply.ordinal()));
 }
@@ -55,11 +65,11 @@ void getTopPlayers(std::vector<TableRow>& rows, Stat prop) {
   MODDABLE(getTopPlayers, rows, prop);
   int place = 0;
   for (const PlayerRanking& player : getPlayerRankings(prop)) {
-    const Team& team = season().team(player.team);
+    const Team& team = rankedTeam(player);
     TableRow row{{fmt::format("{}.", ++place)},
                  {team.name, CellAlign::left},
                  {static_cast<int>(team.selected), CellAlign::centre},
-                 {getRankedName(player), CellAlign::left}};
+                 {getRankedName(team, player), CellAlign::left}};
     for (const Stat stat : allStats) row.emplace_back().value = getStatValue(player.stats, stat);
     rows.push_back(std::move(row));
   }
