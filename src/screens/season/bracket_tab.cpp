@@ -1,5 +1,7 @@
 #include "screens/season/bracket_tab.h"
 
+#include <fmt/core.h>
+
 #include "core/scripting/moddable.h"
 #include "core/translate.h"
 #include "engine/scene/actors.h"
@@ -39,9 +41,24 @@ constexpr Color boxColor{210, 210, 210};
 constexpr Color scoreColor{195, 34, 34};
 constexpr Color humanIconColor{153, 161, 191};
 
+// A script may draw any round and any entry; the bracket has only these.
+const RoundLayout& layoutOf(std::string_view operation, Index round) {
+  if (round >= roundLayouts.size()) {
+    throw ScriptError(fmt::format("{}: there is no round {}, for the bracket has {}", operation,
+                                  round.ordinal(), roundLayouts.size()));
+  }
+  return roundLayouts[round];
+}
+
+/// A series that is not drawn yet has no entries.
 const SeriesEntry* findEntry(Index series, Index entry) {
   const std::vector<SeriesPtr>& results = season().competition.results;
-  return series < results.size() ? &results[series]->at(entry) : nullptr;
+  if (series >= results.size()) return nullptr;
+  if (entry >= results[series]->size()) {
+    throw ScriptError(fmt::format("createTeamsPlayoff: there is no entry {}, for a series has {}",
+                                  entry.ordinal(), results[series]->size()));
+  }
+  return &(*results[series])[entry];
 }
 
 /// Answers how many series the round has.
@@ -50,7 +67,7 @@ std::size_t createRound(ActorId parent, Index round, Index firstSeries) {
     createTeamsPlayoff(parent, round, Connector::none, finalsTop, {firstSeries, firstSeries, 0, 1});
     return 1;
   }
-  const RoundLayout& layout = roundLayouts.at(round);
+  const RoundLayout& layout = roundLayouts[round];
   for (std::size_t place = 0; place < layout.seriesPerHalf; ++place) {
     const Index left = firstSeries + place;
     const Index right = left + layout.seriesPerHalf;
@@ -93,7 +110,7 @@ void createSeasonBracket(ActorId scrollPanel, SeasonTab& tab) {
 void createTeamsPlayoff(ActorId parent, Index round, Connector connector, double y,
                         MirroredEntries entries) {
   MODDABLE(createTeamsPlayoff, parent, round, connector, y, entries);
-  const double column = roundLayouts.at(round).column;
+  const double column = layoutOf("createTeamsPlayoff", round).column;
   if (connector != Connector::none) {
     constexpr Point fromBox{167, 18};
     const Point left = Point{column, y} + fromBox;
@@ -101,7 +118,7 @@ void createTeamsPlayoff(ActorId parent, Index round, Connector connector, double
     createBracketBranch(parent, left, false, rises, round);
     createBracketBranch(parent, {-left.x - connectorWidth, left.y}, true, rises, round);
   }
-  const bool withScore = season().competition.rounds.at(round) > 1;
+  const bool withScore = season().competition.rounds[round] > 1;
   createTeamBoxPlayoff(parent, {column, y}, findEntry(entries.leftSeries, entries.leftEntry),
                        withScore);
   createTeamBoxPlayoff(parent, {-column, y}, findEntry(entries.rightSeries, entries.rightEntry),
@@ -111,7 +128,7 @@ void createTeamsPlayoff(ActorId parent, Index round, Connector connector, double
 void createBracketBranch(ActorId parent, Point at, bool flipX, bool flipY, Index round) {
   MODDABLE(createBracketBranch, parent, at, flipX, flipY, round);
   constexpr double forkHeight = 54;
-  const double height = roundLayouts.at(round).connectorHeight;
+  const double height = layoutOf("createBracketBranch", round).connectorHeight;
   if (flipY) at.y -= height - forkHeight;
   const ActorId branch =
       createPicture(parent, "ui/branch", {.at = at, .tint = boxColor, .options = topLeft});
@@ -131,7 +148,7 @@ void createTeamBoxPlayoff(ActorId parent, Point at, const SeriesEntry* entry, bo
   constexpr double nameInset = 10;
   constexpr double widestName = 300;
   constexpr double iconDistance = 195;
-  const Team& team = season().team(entry->team);
+  const Team& team = *seasonTeamFor("createTeamBoxPlayoff", entry->team);
   const bool onTheRight = at.x > 0;
   const Point outwards{onTheRight ? 1.0 : -1.0, 0};
   const double scoreRoom = withScore ? scoreSide + scoreInset : 0;

@@ -65,6 +65,16 @@ TEST_F(OperationRefusals, NameTheOperationAndWhatWasWrong) {
        "getPlayerRankings = function() return {{team = 12, ply = 1, stats = {}}} end "
        "getTopPlayers({}, 'pts')",
        "getTopPlayers: there is no team 12, for the season has"},
+      {Place::menu, "createBracketBranch(0, 0, 0, false, false, 5)",
+       "createBracketBranch: there is no round 5, for the bracket has 4"},
+      {Place::menu, "createTeamsPlayoff(0, 6, 2, 0, 1, 1, 1, 1)",
+       "createTeamsPlayoff: there is no round 6, for the bracket has 4"},
+      {Place::menu,
+       "Season.competition.results = {{{team = 1, points = 0}, {team = 2, points = 0}}} "
+       "createTeamsPlayoff(0, 1, 2, 0, 1, 1, 3, 1)",
+       "createTeamsPlayoff: there is no entry 3, for a series has 2"},
+      {Place::menu, "createTeamBoxPlayoff(0, 0, 0, {team = 99, points = 0}, false)",
+       "createTeamBoxPlayoff: there is no team 99, for the season has"},
       {Place::match, "showEndOfQuarter()", "showEndOfQuarter: no period has ended"},
       {Place::menu, "createAchievementAnimation('nope')",
        "createAchievementAnimation: there is no achievement nope"},
