@@ -1,5 +1,7 @@
 #include "menus/mods/mod_activation.h"
 
+#include <algorithm>
+
 #include "core/lists.h"
 #include "core/log.h"
 #include "core/scripting/moddable.h"
@@ -50,14 +52,17 @@ MenuItemPtr pageBrowserRow(int first, int last, int total) {
 }
 
 MenuItemPtr modRow(int index) {
-  const auto enable = [index](const MenuItem& row) {
-    engine().mods.at(index).enabled = row.value == 1;
+  const ListedMod& mod = engine().mods.at(index);
+  // By its id, since a search for mods made while the page is open may list them anew.
+  const auto enable = [uid = mod.uid](const MenuItem& row) {
+    const auto listed =
+        std::ranges::find_if(engine().mods, [&](const ListedMod& each) { return each.uid == uid; });
+    if (listed != engine().mods.end()) listed->enabled = row.value == 1;
     storageSettings([&] {
       rkStoreInt(row.key, row.value);
       rkStorageSaveSettings();
     });
   };
-  const ListedMod& mod = engine().mods.at(index);
   MenuItem row{
       .label = mod.name,
       .key = enabledKey(mod.uid),
