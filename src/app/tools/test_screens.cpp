@@ -24,6 +24,14 @@
 namespace marrowick {
 namespace {
 
+/// The test screens stage a game between the season's first two teams, which a script may remove.
+void requireTwoTeams(std::string_view operation) {
+  if (season().teams.size() < 2) {
+    throw ScriptError(fmt::format("{}: the season has {} teams, and a test game needs two",
+                                  operation, season().teams.size()));
+  }
+}
+
 /// Makes the season one game between its first two teams, with the season screen behind it.
 void stageFinal() {
   Season& campaign = season();
@@ -56,6 +64,7 @@ void testMatch(std::optional<int> shotClock) {
   MODDABLE(testMatch, shotClock);
   if (allTeams().size() < 2)
     return reportError("A test match needs two teams, and so a teams file");
+  requireTwoTeams("testMatch");
   Season& campaign = season();
   for (const Index team : {0, 1}) {
     const std::vector<std::string>& ids = allTeams().at(team)->cards;
@@ -101,12 +110,14 @@ void testLevelScreen() {
 
 void testVictoryScreen() {
   MODDABLE(testVictoryScreen);
+  requireTwoTeams("testVictoryScreen");
   stageResult(104, 103);
   createVictoryScreen(*season().competition.results.at(0), true);
 }
 
 void testDefeatScreen() {
   MODDABLE(testDefeatScreen);
+  requireTwoTeams("testDefeatScreen");
   for (const Index team : {0, 1}) season().team(team).name = "京都";
   stageResult(103, 104);
   showDefeatScreenDelayed(Defeat::final, true);
