@@ -27,7 +27,7 @@ namespace {
 /// The test screens stage a game between the season's first two teams, which a script may remove.
 void requireTwoTeams(std::string_view operation) {
   if (season().teams.size() < 2) {
-    throw ScriptError(fmt::format("{}: the season has {} teams, and a test game needs two",
+    throw ScriptError(fmt::format("{}: a test game needs two teams, and the season has {}",
                                   operation, season().teams.size()));
   }
 }

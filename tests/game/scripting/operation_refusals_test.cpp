@@ -48,7 +48,7 @@ TEST_F(OperationRefusals, NameTheOperationAndWhatWasWrong) {
        "testEvent: 10 is no kind of offer, and the events run from 11"},
       {Place::menu, "testEvent(99)", "testEvent: 99 is no kind of offer"},
       {Place::menu, "while #Season.teams > 1 do table.remove(Season.teams) end testVictoryScreen()",
-       "testVictoryScreen: the season has 1 teams, and a test game needs two"},
+       "testVictoryScreen: a test game needs two teams, and the season has 1"},
       {Place::menu, "createRewardOffer(Season.teams[1], 2)",
        "createRewardOffer: New York is not playing in the match"},
       {Place::match, "takeReward(createRewardOffer(Game.player.originalTeam, 1), 9)",
