@@ -106,7 +106,7 @@ class DamagedFiles : public SeasonFixture {
 
   void mangleTeams(int count) {
     allTeams().resize(4);
-    ASSERT_TRUE(saveTeams());
+    ASSERT_EQ(saveTeams(), StorageError::none);
     const std::string original = world.files->read(Directory::user, "custom-teams.txt").value();
     for (int seed = firstSeed; seed < firstSeed + count; ++seed) {
       SCOPED_TRACE(seed);

@@ -152,7 +152,7 @@ TEST_F(TeamsFile, WritingKeepsTheTeamsOfTheSevenRegionsAndRanksThemByTheirPlace)
   allTeams().push_back(array2team({"CN", "0", "Dragons"}));
   std::swap(allTeams()[1], allTeams()[30]);
   const Team promoted = *allTeams()[1];
-  ASSERT_TRUE(saveTeams());
+  ASSERT_EQ(saveTeams(), StorageError::none);
   allTeams().clear();
   loadTeams();
 
@@ -169,7 +169,7 @@ TEST_F(TeamsFile, WritingKeepsTheTeamsOfTheSevenRegionsAndRanksThemByTheirPlace)
   EXPECT_EQ(allTeams().size(), original);
 
   block("custom-teams.txt");
-  EXPECT_FALSE(saveTeams());
+  EXPECT_EQ(saveTeams(), StorageError::notWritten);
   EXPECT_THAT(log->errors, ElementsAre(HasSubstr("Saving teams failed")));
 }
 

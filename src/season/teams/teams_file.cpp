@@ -131,7 +131,7 @@ void loadTeams() {
   std::ranges::move(teams, std::back_inserter(allTeams()));
 }
 
-bool saveTeams() {
+StorageError saveTeams() {
   MODDABLE(saveTeams);
   rkLog("Saving", userFile);
   std::string text = "-- Check teams.txt from the game directory for details.\n";
@@ -146,11 +146,13 @@ bool saveTeams() {
   }
   text += "Version=1.\nActive=Yes\n";
 
-  if (rkSaveFile(userFileBaseName, text) == StorageError::none) return true;
-  rnSetError(
-      ErrorLevel::notice,
-      tr("WARNING: Saving teams failed.\nCheck available disk space or game log for errors"));
-  return false;
+  const StorageError result = rkSaveFile(userFileBaseName, text);
+  if (result != StorageError::none) {
+    rnSetError(
+        ErrorLevel::notice,
+        tr("WARNING: Saving teams failed.\nCheck available disk space or game log for errors"));
+  }
+  return result;
 }
 
 void restoreDefaultTeams() {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "engine/storage/text_files.h"
 #include "rules/match/team.h"
 
 namespace marrowick {
@@ -24,8 +25,9 @@ Teams& allTeams();
 /// catalogue must be there.
 void loadTeams();
 
-/// Writes the user's file and makes it active. A failure is also shown on the error line.
-bool saveTeams();
+/// Writes the user's file and makes it active, and answers how the writing went. A failure is
+/// also shown on the error line.
+StorageError saveTeams();
 
 /// Overwrites the user's file with the game's, and reads the teams anew.
 void restoreDefaultTeams();

@@ -108,7 +108,7 @@ TEST_F(MainMenu, ComingBackFromACampaignShowsWhatItSaved) {
 
 TEST_F(MainMenu, TheDefaultTeamsComeBackForGood) {
   const std::string original = std::exchange(allTeams()[0]->name, "Renamed");
-  ASSERT_TRUE(saveTeams());
+  ASSERT_EQ(saveTeams(), StorageError::none);
   for (const char* label :
        {"Team Editor", "Restore default teams", "Yes, restore original teams"}) {
     click(label);

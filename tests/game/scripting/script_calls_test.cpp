@@ -30,6 +30,7 @@ TEST_F(ScriptCalls, AnswerWhatModsAreToldTheyAnswer) {
       {"Keyboard.isKeyMapped(Keyboard, 'F7')", "false"},
       {"#Cards.team.rewards", "0"},
       {"Season.fixtures[1].actorID", "0"},
+      {"saveTeams()", "Saving custom-teams.txt\n0"},
   };
   for (const auto& [expression, printed] : cases) {
     EXPECT_EQ(console(fmt::format("EXEC:rkLog({})", expression)), printed) << expression;
