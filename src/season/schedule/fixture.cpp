@@ -39,7 +39,8 @@ void describe(Fields<Matchup>& fields) {
 void describe(Fields<Fixture>& fields) {
   fields.add("games", &Fixture::games);
   fields.add("title", &Fixture::title);
-  fields.add("actorID", &Fixture::actorID);
+  // The id of a panel means nothing to the next run.
+  fields.add("actorID", &Fixture::actorID, Saved::no);
 }
 
 }  // namespace marrowick
