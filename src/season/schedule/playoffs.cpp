@@ -70,7 +70,7 @@ void seedTeams() {
   const int spots = getNumberOfPlayoffSpots();
   if (std::cmp_less(seeds.size(), spots)) {
     throw ScriptError(fmt::format(
-        "seedTeams: {} teams are in the standings, and the playoffs take {}", seeds.size(), spots));
+        "seedTeams: the playoffs take {} teams, and the standings hold {}", spots, seeds.size()));
   }
   Competition& competition = season().competition;
   if (!competition.hasLeague()) drawLots(seeds, spots);

@@ -36,7 +36,7 @@ class OperationRefusals : public ModFixture {
 TEST_F(OperationRefusals, NameTheOperationAndWhatWasWrong) {
   const Refusal refusals[] = {
       {Place::menu, "while #Season.teams > 1 do table.remove(Season.teams) end seedTeams()",
-       "seedTeams: 1 teams are in the standings, and the playoffs take"},
+       "seedTeams: the playoffs take 4 teams, and the standings hold 1"},
       {Place::match, "addPlayerStats(99, 80, 1)",
        "addPlayerStats: there is no team 99, for the season has 10"},
       {Place::match, "addPlayerStats(1, 80, 11)",
