@@ -294,4 +294,14 @@ const TemporaryDirectory& GameFixture::userDirectory() const {
   return parts_->userDirectory;
 }
 
+void GameFixture::expectRefusal(std::string_view call, std::string_view complaint) {
+  const std::string said = console("EXEC:" + std::string(call));
+  EXPECT_THAT(said, testing::HasSubstr("ERROR:")) << call;
+  EXPECT_THAT(said, testing::HasSubstr(std::string(complaint))) << call;
+  for (const char* library :
+       {"range_check", "map::at", "optional", "out_of_range", "logic_error", "bad_function_call"}) {
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr(library))) << call;
+  }
+}
+
 }  // namespace marrowick

@@ -101,6 +101,9 @@ class GameFixture : public testing::Test {
   const std::vector<std::string>& openedAddresses() const;
   /// What was logged as "ERROR:" or put on the error line since the last call.
   std::vector<std::string> takeErrors();
+  /// Runs a script's wrong call at the console, and expects the game's own complaint of it, never
+  /// the words of the C++ library beneath.
+  void expectRefusal(std::string_view call, std::string_view complaint);
 
   // The game as a whole.
 

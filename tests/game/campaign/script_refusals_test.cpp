@@ -9,9 +9,6 @@
 namespace marrowick {
 namespace {
 
-using testing::HasSubstr;
-using testing::Not;
-
 enum class Place { menu, tournamentTeams, editedDeck, seasonScreen };
 
 struct Refusal {
@@ -90,12 +87,7 @@ TEST_F(ScriptRefusals, NameTheOperationAndWhatWasWrong) {
     reach(place);
     const ScreenId before = topScreen();
     const std::string teamsBefore = console("EXEC:rkLog(#Season.teams)");
-    const std::string said = console(std::string("EXEC:") + call);
-    EXPECT_THAT(said, HasSubstr("ERROR:")) << call;
-    EXPECT_THAT(said, HasSubstr(complaint)) << call;
-    for (const char* library : {"range_check", "optional", "out_of_range", "logic_error"}) {
-      EXPECT_THAT(said, Not(HasSubstr(library))) << call;
-    }
+    expectRefusal(call, complaint);
     settle();
     EXPECT_EQ(topScreen(), before) << call;
     EXPECT_EQ(console("EXEC:rkLog(#Season.teams)"), teamsBefore) << call;

@@ -7,7 +7,6 @@ namespace marrowick {
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 
 enum class Place { menu, match };
 
@@ -86,11 +85,7 @@ TEST_F(OperationRefusals, NameTheOperationAndWhatWasWrong) {
   for (const auto& [place, call, complaint] : refusals) {
     reach(place);
     const ScreenId before = topScreen();
-    const std::string said = console(std::string("EXEC:") + call);
-    EXPECT_THAT(said, HasSubstr(complaint)) << call;
-    for (const char* library : {"range_check", "map::at", "optional", "bad_function_call"}) {
-      EXPECT_THAT(said, Not(HasSubstr(library))) << call;
-    }
+    expectRefusal(call, complaint);
     settle();
     EXPECT_EQ(topScreen(), before) << call;
     for (const std::string& error : takeErrors()) {
