@@ -78,16 +78,15 @@ TEST_F(TeamsFile, TheUsersThatCannotBeReadWhollyNamesItsFaultsAndTheGamesTeamsSt
        {"custom-teams.txt line 2: \"XX\" is not a region code, skipped; line 4: \"Eu\" is not a "
         "region code, skipped",
         noTeam}},
-      {"EU\nEU,0\nEU,0, " + on,
-       {"custom-teams.txt lines 1, 2, 3: too few fields: a team needs a region, a rank and a name, "
+      {"EU\nEU,0" + on,
+       {"custom-teams.txt lines 1, 2: too few fields: a team needs a region, a rank and a name, "
         "skipped",
         noTeam}},
       {on, {noTeam}},
       {"", {"custom-teams.txt is empty, so the game's own teams are played"}},
-      {"NA,0,Owls\nNT,0,A\nEU,0,Bath\nAS,0,B\nLA,0,Bath\nAF,0,C,,,,,,slam,jam\n" + on,
-       {"custom-teams.txt line 5: a second team \"Bath\" (the first is on line 3), skipped; line "
-        "6: no such cards: slam, jam",
-        lacking("LA, OC")}},
+      // The team editor takes an empty name, and a name that another team has, as typed.
+      {"NA,0,Owls\nNT,0,A\nEU,0,Bath\nAS,0,B\nLA,0,Bath\nAF,0,C,,,,,,slam,jam\nAF,2,\n" + on,
+       {"custom-teams.txt line 6: no such cards: slam, jam", lacking("OC")}},
   };
   for (const auto& [file, errors] : cases) {
     SCOPED_TRACE(file);
@@ -98,8 +97,9 @@ TEST_F(TeamsFile, TheUsersThatCannotBeReadWhollyNamesItsFaultsAndTheGamesTeamsSt
       EXPECT_THAT(getEligibleTeams(region.id), Not(IsEmpty())) << region.id;
     }
   }
-  EXPECT_EQ(allTeams().size(), 5 + 16 + 16) << "Latin America and Oceania from the game's";
-  EXPECT_TRUE(wasLogged("WARNING: custom-teams.txt line 3: too few fields"));
+  EXPECT_EQ(allTeams().size(), 7 + 16) << "Oceania from the game's";
+  EXPECT_EQ(allTeams()[6]->name, "");
+  EXPECT_TRUE(wasLogged("WARNING: custom-teams.txt line 2: too few fields"));
 
   loadUserFile("XX,0,Nowhere" + on);
   EXPECT_EQ(allTeams().size(), gamesTeams);

@@ -36,9 +36,8 @@ bool isNoTeamAtAll(const std::vector<std::string>& row) {
 std::optional<std::string> findRowFault(const std::vector<std::string>& row) {
   const std::string_view region = fieldOf(row, regionField);
   if (!holds(regionCodes, region)) return fmt::format("\"{}\" is not a region code", region);
-  if (row.size() < leastFields || withoutSpace(row[nameField]).empty()) {
-    return "too few fields: a team needs a region, a rank and a name";
-  }
+  // An empty name is one: the team editor takes it as typed.
+  if (row.size() < leastFields) return "too few fields: a team needs a region, a rank and a name";
   return std::nullopt;
 }
 
@@ -107,7 +106,6 @@ std::vector<std::string> unknownCards(const Team& team) {
 
 TeamRows readTeamRows(const CsvRows& rows) {
   TeamRows read;
-  std::map<std::string, int, std::less<>> lineOfName;
   for (int line = 1; line <= length(rows); ++line) {
     const std::vector<std::string>& row = rows[line - 1];
     if (isNoTeamAtAll(row)) continue;
@@ -116,12 +114,6 @@ TeamRows readTeamRows(const CsvRows& rows) {
       continue;
     }
     TeamPtr team = array2team(row);
-    if (const auto earlier = lineOfName.find(team->name); earlier != lineOfName.end()) {
-      read.faults.push_back({line, fmt::format("a second team \"{}\" (the first is on line {})",
-                                               team->name, earlier->second)});
-      continue;
-    }
-    lineOfName.emplace(team->name, line);
     if (const std::vector<std::string> unknown = unknownCards(*team); !unknown.empty()) {
       read.faults.push_back({line, "no such cards: " + join(unknown, ", "), false});
     }

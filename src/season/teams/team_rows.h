@@ -46,8 +46,8 @@ struct TeamRows {
   std::vector<LineFault> faults;
 };
 
-/// A team for each line that holds one, in file order; a line with another region code, too few
-/// fields or the name of an earlier team is skipped.
+/// A team for each line that holds one, in file order; a line with another region code or too few
+/// fields is skipped.
 TeamRows readTeamRows(const CsvRows& rows);
 
 /// Logs each fault, and shows the first few on the error line.
