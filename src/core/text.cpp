@@ -95,4 +95,14 @@ std::optional<int> parseInt(std::string_view text) {
   return number;
 }
 
+std::string without(std::string_view text, std::string_view characters) {
+  std::string rest(text);
+  std::erase_if(rest, [&](char character) { return characters.find(character) != notFound; });
+  return rest;
+}
+
+std::string withoutSpace(std::string_view text) {
+  return without(text, " \t\r\n\f\v");
+}
+
 }  // namespace marrowick

@@ -29,6 +29,11 @@ std::string toLower(std::string_view text);
 
 bool contains(std::string_view text, std::string_view part);
 
+/// The text without any of `characters`.
+std::string without(std::string_view text, std::string_view characters);
+/// Without blanks of any kind.
+std::string withoutSpace(std::string_view text);
+
 /// Nothing unless the whole text is a decimal integer.
 std::optional<int> parseInt(std::string_view text);
 

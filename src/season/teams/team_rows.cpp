@@ -68,16 +68,6 @@ std::string_view fieldOf(const std::vector<std::string>& fields, std::size_t ind
   return index < fields.size() ? fields[index] : std::string_view();
 }
 
-std::string without(std::string_view text, std::string_view characters) {
-  std::string rest(text);
-  std::erase_if(rest, [&](char character) { return holds(characters, character); });
-  return rest;
-}
-
-std::string withoutSpace(std::string_view text) {
-  return without(text, " \t\r\n\f\v");
-}
-
 bool isActive(const CsvRows& rows) {
   bool isSwitchedOn = false;
   bool versionMatches = false;

@@ -24,10 +24,6 @@ inline constexpr std::size_t firstCardField = firstPlayerField + playersInTeam;
 /// The field of the line, or nothing when the line is shorter.
 std::string_view fieldOf(const std::vector<std::string>& fields, std::size_t index);
 
-std::string without(std::string_view text, std::string_view characters);
-/// Without blanks of any kind.
-std::string withoutSpace(std::string_view text);
-
 /// Whether the lines switch the file on. Those that say so come last, so a file that was not
 /// written to its end is not active.
 bool isActive(const CsvRows& rows);
