@@ -72,6 +72,16 @@ class Fields {
     type_.addField({std::move(name), &typeOf<Member>, locate, {}, {}, saved});
   }
 
+  /// A member that files hold only where `isSaved(record)` says so.
+  template <class Member, class Owner, std::predicate<const Record&> IsSaved>
+  void addSavedIf(std::string name, Member Owner::*member, IsSaved isSaved) {
+    Field field{std::move(name), &typeOf<Member>, stepTo(member)};
+    field.savedIf = [isSaved](void* record) {
+      return std::invoke(isSaved, std::as_const(detail::as<Record>(record)));
+    };
+    type_.addField(std::move(field));
+  }
+
   /// An object that another owner keeps for this record: `find(record)` gives it. Files do not
   /// hold it.
   template <std::invocable<Record&> Find>

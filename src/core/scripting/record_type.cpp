@@ -29,6 +29,10 @@ std::function<Result(void*, Rest...)> through(const Place::Step& toPart,
   return [toPart, onPart](void* whole, Rest... rest) { return onPart(toPart(whole), rest...); };
 }
 
+bool isSaved(const Field& field, void* record) {
+  return field.saved == Saved::yes && (!field.savedIf || field.savedIf(record));
+}
+
 /// The annex names the field in its complaint, as the caller is about to do.
 void setInAnnex(Table& annex, const Value& key, const Value& value) {
   try {
@@ -65,6 +69,7 @@ void RecordType::addFieldsOf(const RecordType& part, const Place::Step& toPart) 
     field.locate = through(toPart, field.locate);
     field.compute = through(toPart, field.compute);
     field.store = through(toPart, field.store);
+    field.savedIf = through(toPart, field.savedIf);
     addField(std::move(field));
   }
   if (part.toExtras_) toExtras_ = through(toPart, part.toExtras_);
@@ -122,7 +127,7 @@ Values RecordType::keys(const Place& place, Audience audience) const {
   const Place::Pin record = place.read();
   Values names;
   for (const Field& field : fields_) {
-    if (audience == Audience::file && field.saved == Saved::no) continue;
+    if (audience == Audience::file && !isSaved(field, record.get())) continue;
     if (!viewField(field, place).isNil()) names.emplace_back(field.name);
   }
   if (const Extras* extras = findExtras(record.get())) {

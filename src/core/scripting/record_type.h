@@ -16,6 +16,8 @@ struct Field {
   std::function<void(void* record, const Value&)> store;
   Saved saved = Saved::yes;
   bool readOnly = false;
+  /// For a field that files hold only now and then: whether this record's is held.
+  std::function<bool(void* record)> savedIf;
 };
 
 class RecordType final : public TableType {
