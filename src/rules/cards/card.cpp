@@ -3,6 +3,7 @@
 #include "core/random.h"
 #include "core/scripting/moddable.h"
 #include "core/text.h"
+#include "rules/cards/cards.h"
 #include "rules/match/alerting.h"
 
 namespace marrowick {
@@ -32,6 +33,8 @@ void describeSavedFields(Fields<Card>& fields) {
   fields.add("origin", &Card::origin);
   fields.add("position", &Card::position);
   fields.add("playerName", &Card::playerName);
+  // The catalogue gives a card its art, so a save only keeps one that a mod has given it.
+  fields.addSavedIf("gfx", &Card::gfx, hasArtOfItsOwn);
   fields.addFieldsOf(&Card::state);
   fields.allowExtras(&Card::extras);
 }
@@ -183,7 +186,6 @@ void describe(Fields<Card>& fields) {
   fields.add("cardType", &Card::cardType, Saved::no);
   fields.add("drop", &Card::drop, Saved::no);
   fields.add("positions", &Card::positions, Saved::no);
-  fields.add("gfx", &Card::gfx, Saved::no);
   fields.add("color", &Card::color, Saved::no);
   fields.add("targetType", &Card::targetType, Saved::no);
   fields.add("isPassiveEffect", &Card::isPassiveEffect, Saved::no);

@@ -53,6 +53,8 @@ struct CardArt {
   bool shotIsRight = false;
   ArtCut cut = ArtCut::none;
   bool transparent = false;
+
+  bool operator==(const CardArt&) const = default;
 };
 
 /// What a few cards remember between their hooks. Each is present only on the card that uses it.

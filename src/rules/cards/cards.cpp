@@ -10,6 +10,7 @@ EXPOSE(TrailerCards, cards().trailerCards);
 
 Card& Cards::add(std::string id, Card card) {
   card.cardID = id;
+  ownArt[id] = card.gfx;
   return *((*this)[std::move(id)] = std::make_shared<Card>(std::move(card)));
 }
 
@@ -26,6 +27,13 @@ Card& cardEntry(std::string_view id) {
   Card* entry = findCardEntry(id);
   if (!entry) throw std::out_of_range("the catalogue has no card " + std::string(id));
   return *entry;
+}
+
+bool hasArtOfItsOwn(const Card& card) {
+  const Cards* catalogue = currentIfAny<Cards>();
+  if (!catalogue) return true;
+  const auto found = catalogue->ownArt.find(card.cardID);
+  return found == catalogue->ownArt.end() || found->second != card.gfx;
 }
 
 Card& findTemplateCard(Card& card) {

@@ -19,6 +19,10 @@ struct Cards : CardMap {
   /// Set only while a trailer is recorded: the bottom side's whole draw pile.
   std::optional<Pile> trailerCards;
 
+  /// The art of each of the game's own entries as the catalogue drew it, whatever a mod has made
+  /// of the entry since.
+  std::map<std::string, CardArt, std::less<>> ownArt;
+
   /// Replaces any entry that has this id.
   Card& add(std::string id, Card card);
 };
@@ -29,6 +33,10 @@ Cards& cards();
 Card* findCardEntry(std::string_view id);
 /// Throws for an id that the catalogue lacks.
 Card& cardEntry(std::string_view id);
+
+/// False while the card shows the art that the game gives its id; true for a mod's art, and for
+/// a card of an id that the game's own catalogue does not have.
+bool hasArtOfItsOwn(const Card& card);
 
 /// The entry that the card descends from, or the card itself when there is none.
 Card& findTemplateCard(Card& card);

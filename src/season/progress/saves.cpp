@@ -57,7 +57,7 @@ void mergeTables(const Table& source, Table& target, const FieldNames& skip, int
 
 /// What a file has no say in: whatever all copies of a card have in common, and its actors.
 FieldNames getUnsavedFields(const Card& entry) {
-  FieldNames names{"source",  "cardType", "drop",    "gfx",    "color", "positions",
+  FieldNames names{"source",  "cardType", "drop",    "color",  "positions",
                    "actorID", "okvirID",  "slikaID", "opisID", "costID"};
   for (const auto& [name, value] : entry.extras) {
     if (value.getIf<TablePtr>()) names.insert(name);

@@ -54,6 +54,21 @@ TEST_F(Modding, TheExampleChangesNewAndSavedDunksButKeepsWhatTheyEarned) {
   EXPECT_EQ(startMatchWith({"dunk"}).hand.at(0)->param("NOISE"), 6);
 }
 
+TEST_F(Modding, ASavedCardKeepsAModsArtOnceTheModIsGone) {
+  ASSERT_TRUE(loadMod("example").ok);
+  stageCampaign();
+  season().team(0).deck = {cloneCard(cardEntry("dunk")), cloneCard(cardEntry("layup"))};
+  saveGameToFile("modded.storage");
+  restart();
+
+  ASSERT_TRUE(loadGame("modded.storage"));
+  const Pile& deck = season().team(0).deck;
+  EXPECT_EQ(deck.at(0)->gfx.file, "[MOD]dunk6.png");
+  EXPECT_EQ(deck.at(0)->param("NOISE"), 6);
+  EXPECT_NE(cardEntry("dunk").gfx.file, "[MOD]dunk6.png");
+  EXPECT_EQ(deck.at(1)->gfx, cardEntry("layup").gfx);
+}
+
 TEST_F(Modding, TheGuidesCardIsOfferedPlayedSavedAndLoaded) {
   userDirectory().write("mods/halfcourt/code.lua", fromTheGuide("lua"));
   userDirectory().write("mods/halfcourt/shot.png", encodePng(Bitmap({268, 192})).value());
