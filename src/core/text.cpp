@@ -4,6 +4,7 @@
 #include <charconv>
 #include <variant>
 
+#include "core/script_split.h"
 #include "core/scripting/moddable.h"
 
 namespace marrowick {
@@ -20,17 +21,12 @@ std::vector<std::string> splitString(std::string_view text, std::string_view sep
   return pieces;
 }
 
-namespace {
-
-/// What scripts call `splitString`, which answers the text itself for an empty separator.
 std::variant<std::vector<std::string>, std::string> splitStringForScripts(
     std::string_view text, std::string_view separator) {
   MODDABLE_AS("splitString", splitStringForScripts, text, separator);
   if (separator.empty()) return std::string(text);
   return splitString(text, separator);
 }
-
-}  // namespace
 
 std::string join(const std::vector<std::string>& pieces, std::string_view separator) {
   std::string text;

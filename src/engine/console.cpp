@@ -1,11 +1,12 @@
 #include "engine/console.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "core/installed.h"
 #include "core/lists.h"
+#include "core/script_split.h"
 #include "core/scripting/moddable.h"
-#include "core/text.h"
 #include "engine/log_view.h"
 
 namespace marrowick {
@@ -34,7 +35,11 @@ constexpr std::string_view helpLines[] = {
 
 void consoleCommand(std::string_view text) {
   MODDABLE(consoleCommand, text);
-  const std::vector<std::string> pieces = splitString(text, " ");
+  if (text.empty()) return;
+  auto split = splitStringForScripts(text, " ");
+  if (auto* word = std::get_if<std::string>(&split)) split = std::vector<std::string>{*word};
+  const auto& pieces = std::get<std::vector<std::string>>(split);
+  if (pieces.empty()) return;
   const std::string& word = pieces.front();
   const auto& commands = current<ConsoleCommands>().byWord;
   if (word == "help") {

@@ -26,6 +26,23 @@ TEST_F(ConsoleTools, MatchCommandsRefuseWhatTheyCannotDo) {
   EXPECT_EQ(player.score + player.fouls + currentGame().gameClock.secondsPassed, 0);
 }
 
+TEST_F(ConsoleTools, AModsSplitStringSplitsTheCommandLine) {
+  ASSERT_TRUE(addMod("commas", R"(
+    local previous = splitString
+    function splitString(text, separator)
+      if separator == " " then text = text:gsub(",", " ") end
+      return previous(text, separator)
+    end)")
+                  .ok);
+  startMatchWith({});
+  console("%score,20,10");
+  EXPECT_EQ(currentGame().player->score, 20);
+  EXPECT_EQ(currentGame().enemy->score, 10);
+
+  ASSERT_TRUE(addMod("nothing", "function splitString() return {} end").ok);
+  EXPECT_EQ(console("%help"), "");
+}
+
 TEST_F(ConsoleTools, MatchCommandsChangeTheMatchAndItsScreen) {
   const Participant& player = startMatchWith({});
   const Game& game = currentGame();
