@@ -44,7 +44,8 @@ TEST(ScriptGlobals, AreThoseOfTheCommittedList) {
                      fmt::join(gained, "\n  "))
       << fmt::format(
              "When that is meant, rewrite the list with {}=1 game_tests "
-             "--gtest_filter=ScriptGlobals.*",
+             "--gtest_filter=ScriptGlobals.*, and then the guide's reference with "
+             "scripts/script-reference",
              rewriteVariable);
 }
 
