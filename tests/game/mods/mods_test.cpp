@@ -93,6 +93,14 @@ TEST_F(Modding, TheGuidesCardIsOfferedPlayedSavedAndLoaded) {
   EXPECT_EQ(season().team(0).deck.back()->gfx.file, "[MOD]shot.png");
 }
 
+TEST_F(Modding, TheGuidesListOfModsStartsWithTheExampleEnabled) {
+  console(fromTheGuide("console"));
+  click("Mods");
+  click("Activate mods");
+  click("Activate all enabled mods");
+  EXPECT_EQ(cardEntry("dunk").gfx.file, "[MOD]dunk6.png");
+}
+
 TEST_F(Modding, AReplacedRuleHoldsUntilARestart) {
   ASSERT_TRUE(addMod("double", fromTheGuide("lua", 1)).ok);
   for (const int expected : {4, 2}) {
@@ -120,6 +128,27 @@ TEST_F(Modding, AnErrorNamesTheModAndItsLineAndTheMatchGoesOn) {
   EXPECT_THAT(errors, Contains(HasSubstr("code.lua:2: in a rule")));
   EXPECT_THAT(errors, Contains(HasSubstr("code.lua:3: in a step")));
   EXPECT_FALSE(isInputLocked());
+}
+
+TEST_F(Modding, TheGuideNamesEveryGlobalOfLuaThatAModLacks) {
+  const std::string guide = readFile(MODDING_GUIDE).value();
+  const std::vector<std::string> missing =
+      extractString(extractString(guide, "globals of Lua:", "Each of them").at(0), "`", "`");
+  // The globals of Lua's own libraries, and the one function of a library that a mod lacks too.
+  constexpr const char* lua[] = {"_G",           "_VERSION", "assert",       "collectgarbage",
+                                 "coroutine",    "debug",    "dofile",       "error",
+                                 "getmetatable", "io",       "ipairs",       "load",
+                                 "loadfile",     "math",     "next",         "os",
+                                 "package",      "pairs",    "pcall",        "print",
+                                 "rawequal",     "rawget",   "rawlen",       "rawset",
+                                 "require",      "select",   "setmetatable", "string",
+                                 "string.dump",  "table",    "tonumber",     "tostring",
+                                 "type",         "utf8",     "warn",         "xpcall"};
+  for (const std::string name : lua) {
+    const bool listed = std::ranges::find(missing, name) != missing.end();
+    EXPECT_EQ(console(fmt::format("EXEC:print({} == nil)", name)), listed ? "true" : "false")
+        << name;
+  }
 }
 
 TEST_F(Modding, AModStaysInItsSandboxAndCannotLiftItForTheNextStart) {
