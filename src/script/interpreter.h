@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -43,7 +44,8 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
   void release(int reference);
 
   /// Takes `work` off the budget of the script that called the running library function, and
-  /// stops that script once the budget is spent.
+  /// stops that script once the budget or its time is spent. Long loops of the library call it as
+  /// they go, so that the time is checked from inside them too.
   static void charge(lua_State* lua, std::int64_t work);
   /// Once it is spent, nothing of the script may run but the unwinding.
   static bool isSpent(lua_State* lua);
@@ -51,11 +53,31 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
   std::size_t memoryInUse() const { return memoryInUse_; }
 
  private:
+  using TimePoint = std::chrono::steady_clock::time_point;
+
+  /// What the entry that runs now has left. An entry made from inside another, as when the game
+  /// calls a script's function for a script, has its own work but no more time than its caller.
+  struct Budget {
+    std::int64_t instructionsLeft = 0;
+    TimePoint deadline;
+    /// Work charged since the clock was last read.
+    std::int64_t unclocked = 0;
+    bool outOfTime = false;
+  };
+
   static void countInstructions(lua_State* lua, lua_Debug*);
   static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
+  /// Stops the script once its time is up.
+  void checkTheClock(lua_State* lua, int level);
+  /// How many instructions go between counts: fewer while each instruction takes long.
+  void countEvery(int instructions);
+  [[noreturn]] void stop(lua_State* lua, int level, bool forTime);
 
   ScriptLimits limits_;
-  std::int64_t instructionsLeft_;
+  Budget budget_;
+  int entries_ = 0;
+  int countInterval_ = 0;
+  TimePoint lastCount_;
   std::size_t memoryInUse_ = 0;
   lua_State* lua_;
 };
