@@ -9,7 +9,7 @@ namespace {
 
 /// Often enough that a pattern which backtracks without end is stopped soon after its budget.
 constexpr std::int64_t stepsPerCharge = 4096;
-/// Comparing a back reference is as quick as copying.
+/// Comparing a back reference, or looking through a set, is as quick as copying.
 constexpr std::ptrdiff_t bytesPerStep = 16;
 constexpr const char* noMatch = nullptr;
 constexpr char escape = '%';
@@ -36,6 +36,7 @@ bool matchesClass(unsigned char character, unsigned char kind) {
     case 'u': matches = std::isupper(character); break;
     case 'w': matches = std::isalnum(character); break;
     case 'x': matches = std::isxdigit(character); break;
+    case 'z': matches = character == '\0'; break;
     default: return kind == character;
   }
   return std::isupper(kind) ? !matches : matches;
@@ -158,6 +159,7 @@ PatternMatcher::Outcome PatternMatcher::advanceByEscape(const char*& text, const
 
 PatternMatcher::Outcome PatternMatcher::matchItem(const char*& text, const char*& pattern) {
   const char* itemEnd = endOfItem(pattern);
+  step((itemEnd - pattern) / bytesPerStep);
   const char quantifier = itemEnd < patternEnd_ ? *itemEnd : '\0';
   if (!matchesOne(text, pattern, itemEnd)) {
     if (quantifier != '*' && quantifier != '?' && quantifier != '-') return noMatch;
@@ -249,6 +251,7 @@ PatternMatcher::Outcome PatternMatcher::matchFrontier(const char*& text, const c
     luaL_error(lua_, "missing '[' after '%%f' in pattern");
   }
   const char* setEnd = endOfItem(pattern);
+  step(3 * (setEnd - pattern) / bytesPerStep);
   const unsigned char before = text == subject_ ? '\0' : byteAt(text - 1);
   const unsigned char after = text == subjectEnd_ ? '\0' : byteAt(text);
   if (matchesSet(before, pattern, setEnd - 1) || !matchesSet(after, pattern, setEnd - 1)) {
@@ -291,13 +294,15 @@ const char* PatternMatcher::endOfSet(const char* set) const {
   return next + 1;
 }
 
-bool PatternMatcher::matchesOne(const char* text, const char* item, const char* itemEnd) const {
+bool PatternMatcher::matchesOne(const char* text, const char* item, const char* itemEnd) {
   if (text >= subjectEnd_) return false;
   const unsigned char character = byteAt(text);
   switch (*item) {
     case '.': return true;
     case escape: return matchesClass(character, byteAt(item + 1));
-    case '[': return matchesSet(character, item, itemEnd - 1);
+    case '[':
+      step((itemEnd - item) / bytesPerStep);
+      return matchesSet(character, item, itemEnd - 1);
     default: return byteAt(item) == character;
   }
 }

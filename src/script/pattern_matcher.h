@@ -60,7 +60,7 @@ class PatternMatcher {
 
   const char* endOfItem(const char* item) const;
   const char* endOfSet(const char* set) const;
-  bool matchesOne(const char* text, const char* item, const char* itemEnd) const;
+  bool matchesOne(const char* text, const char* item, const char* itemEnd);
   int captureToClose() const;
   void step(std::int64_t steps = 1);
 

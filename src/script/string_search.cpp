@@ -1,11 +1,13 @@
 #include "script/string_search.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include <lualib.h>
 
 #include "script/pattern_matcher.h"
+#include "script/proxies.h"
 
 namespace marrowick {
 namespace {
@@ -38,12 +40,15 @@ bool takeAnchor(std::string_view& pattern) {
   return true;
 }
 
+/// A search in linear time, whatever the text sought, so that what it is charged is what it costs.
 int findPlainly(lua_State* lua, std::string_view subject, std::string_view text,
                 std::size_t start) {
-  const std::size_t found = subject.find(text, start);
-  const std::size_t searched = (found == std::string_view::npos ? subject.size() : found) - start;
+  const void* at = memmem(subject.data() + start, subject.size() - start, text.data(), text.size());
+  const std::size_t found =
+      at ? static_cast<std::size_t>(static_cast<const char*>(at) - subject.data()) : subject.npos;
+  const std::size_t searched = (at ? found : subject.size()) - start + text.size();
   Interpreter::charge(lua, 1 + static_cast<std::int64_t>(searched / bytesPerStep));
-  if (found == std::string_view::npos) {
+  if (!at) {
     luaL_pushfail(lua);
     return 1;
   }
@@ -136,7 +141,9 @@ constexpr int replacementArgument = 3;
 /// Adds a replacement text, in which "%0" to "%9" stand for the captures and "%%" for "%".
 void addReplacementText(lua_State* lua, luaL_Buffer& buffer, PatternMatcher& matcher,
                         std::size_t start, std::size_t end) {
-  const std::string_view text = lua_tostring(lua, replacementArgument);
+  std::size_t length = 0;
+  const char* replacement = lua_tolstring(lua, replacementArgument, &length);
+  const std::string_view text(replacement, length);
   const std::string_view subject = textAt(lua, 1);
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (text[at] != escape) {
@@ -192,10 +199,11 @@ int replace(lua_State* lua) {
   std::string_view pattern = textAt(lua, 2);
   const int kind = lua_type(lua, replacementArgument);
   const lua_Integer most = luaL_optinteger(lua, 4, static_cast<lua_Integer>(subject.size()) + 1);
-  luaL_argexpected(
-      lua,
-      kind == LUA_TNUMBER || kind == LUA_TSTRING || kind == LUA_TFUNCTION || kind == LUA_TTABLE,
-      replacementArgument, "string/function/table");
+  // A game record stands in for a table.
+  const bool isTable = kind == LUA_TTABLE || findProxiedTable(lua, replacementArgument);
+  luaL_argexpected(lua,
+                   kind == LUA_TNUMBER || kind == LUA_TSTRING || kind == LUA_TFUNCTION || isTable,
+                   replacementArgument, "string/function/table");
   const bool anchored = takeAnchor(pattern);
   PatternMatcher matcher(lua, subject, pattern);
   luaL_Buffer buffer;
