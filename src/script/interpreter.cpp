@@ -124,10 +124,10 @@ void Interpreter::protect(const Work& work) {
   lua_pushlightuserdata(lua_, const_cast<Work*>(&work));
 
   Budget fresh{.instructionsLeft = limits_.instructions};
-  if (entries_ > 0) {
+  if (entries_ > entriesBeforePause_) {
     fresh.deadline = budget_.deadline;
   } else {
-    lastCount_ = limits_.clock();
+    lastCount_ = now();
     fresh.deadline = lastCount_ + limits_.time;
     countEvery(instructionsPerCount);
   }
@@ -170,7 +170,7 @@ void Interpreter::countInstructions(lua_State* lua, lua_Debug*) {
   budget.instructionsLeft -= self.countInterval_;
   // Inside the hook, level 0 is the function that was running.
   if (budget.instructionsLeft <= 0) self.stop(lua, 0, budget.outOfTime);
-  const TimePoint now = self.limits_.clock();
+  const TimePoint now = self.now();
   budget.unclocked = 0;
   if (now >= budget.deadline) self.stop(lua, 0, true);
   const bool slow =
@@ -180,7 +180,18 @@ void Interpreter::countInstructions(lua_State* lua, lua_Debug*) {
 
 void Interpreter::checkTheClock(lua_State* lua, int level) {
   budget_.unclocked = 0;
-  if (limits_.clock() >= budget_.deadline) stop(lua, level, true);
+  if (now() >= budget_.deadline) stop(lua, level, true);
+}
+
+void Interpreter::pauseTheClock() {
+  pausedAt_ = limits_.clock();
+  entriesBeforePause_ = entries_;
+}
+
+void Interpreter::resumeTheClock() {
+  pausedFor_ += limits_.clock() - pausedAt_;
+  entriesBeforePause_ = 0;
+  lastCount_ = now();
 }
 
 void Interpreter::countEvery(int instructions) {

@@ -52,6 +52,11 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
 
   std::size_t memoryInUse() const { return memoryInUse_; }
 
+  /// While the debugger waits for the developer, the scripts' time stands still, and what it runs
+  /// for the developer has time of its own.
+  void pauseTheClock();
+  void resumeTheClock();
+
  private:
   using TimePoint = std::chrono::steady_clock::time_point;
 
@@ -65,6 +70,8 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
     bool outOfTime = false;
   };
 
+  /// The time of the scripts, which stands still while the clock is paused.
+  TimePoint now() const { return limits_.clock() - pausedFor_; }
   static void countInstructions(lua_State* lua, lua_Debug*);
   static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
   /// Stops the script once its time is up.
@@ -76,6 +83,10 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
   ScriptLimits limits_;
   Budget budget_;
   int entries_ = 0;
+  /// The entries that were running when the clock was paused, which an entry joins only after.
+  int entriesBeforePause_ = 0;
+  TimePoint pausedAt_;
+  std::chrono::steady_clock::duration pausedFor_{};
   int countInterval_ = 0;
   TimePoint lastCount_;
   std::size_t memoryInUse_ = 0;
