@@ -26,6 +26,8 @@ class PatternMatcher {
   int pushCaptures(std::size_t start, std::size_t end, bool wholeWithoutCaptures);
   /// Capture `index` from 0, or the whole match for 0 when there are none.
   void pushCapture(int index, std::size_t start, std::size_t end);
+  /// Adds what `pushCapture` would push to `buffer`, whose place is on top of the stack.
+  void addCapture(luaL_Buffer& buffer, int index, std::size_t start, std::size_t end);
 
   /// Charges what the matching has not paid for yet. Not while an error unwinds, which may be the
   /// budget's own.
