@@ -15,11 +15,16 @@ namespace marrowick {
 namespace {
 
 constexpr int instructionsPerCount = 1000;
-/// While a stretch of counted instructions takes more than this share of the time, as instructions
-/// that compare huge texts do, the count comes this much more often, so that the time overruns
-/// by no more than a few of them.
+/// While a stretch of counted instructions takes more than this share of the time, the count comes
+/// this much more often, so that the time overruns by no more than a few of them.
 constexpr int shareOfTimePerCount = 1000;
 constexpr int slowInstructionsPerCount = 10;
+/// An instruction can be slow without warning only by going through much memory, as comparing two
+/// huge texts does. While the scripts hold more than this, the count comes more often in
+/// proportion.
+constexpr std::size_t memoryForFullCount = std::size_t{4} << 20;
+/// A block this large makes the count come sooner at once.
+constexpr std::size_t largeBlock = std::size_t{1} << 20;
 /// Copying memory is this much quicker than running instructions. Charging for every new text
 /// stops a script whose every instruction copies more, such as a `..` that grows a text.
 constexpr std::size_t bytesPerInstruction = 16;
@@ -97,9 +102,8 @@ int runWork(lua_State* lua) {
 }  // namespace
 
 Interpreter::Interpreter(ScriptLimits limits)
-    : limits_(std::move(limits)),
-      budget_{.instructionsLeft = limits_.instructions},
-      lua_(lua_newstate(&allocate, this)) {
+    : limits_(std::move(limits)), budget_{.instructionsLeft = limits_.instructions} {
+  lua_ = lua_newstate(&allocate, this);
   if (!lua_) throw std::bad_alloc();
   lua_atpanic(lua_, &stopTheGame);
   ownerOf(lua_) = this;
@@ -129,7 +133,7 @@ void Interpreter::protect(const Work& work) {
   } else {
     lastCount_ = now();
     fresh.deadline = lastCount_ + limits_.time;
-    countEvery(instructionsPerCount);
+    countEvery(instructionsPerCountForMemory());
   }
   const Budget callers = std::exchange(budget_, fresh);
   ++entries_;
@@ -175,7 +179,7 @@ void Interpreter::countInstructions(lua_State* lua, lua_Debug*) {
   if (now >= budget.deadline) self.stop(lua, 0, true);
   const bool slow =
       now - std::exchange(self.lastCount_, now) > self.limits_.time / shareOfTimePerCount;
-  self.countEvery(slow ? slowInstructionsPerCount : instructionsPerCount);
+  self.countEvery(slow ? slowInstructionsPerCount : self.instructionsPerCountForMemory());
 }
 
 void Interpreter::checkTheClock(lua_State* lua, int level) {
@@ -192,6 +196,12 @@ void Interpreter::resumeTheClock() {
   pausedFor_ += limits_.clock() - pausedAt_;
   entriesBeforePause_ = 0;
   lastCount_ = now();
+}
+
+int Interpreter::instructionsPerCountForMemory() const {
+  if (memoryInUse_ <= memoryForFullCount) return instructionsPerCount;
+  const auto share = static_cast<int>(instructionsPerCount * memoryForFullCount / memoryInUse_);
+  return std::max(share, slowInstructionsPerCount);
 }
 
 void Interpreter::countEvery(int instructions) {
@@ -238,6 +248,10 @@ void* Interpreter::allocate(void* self, void* block, std::size_t oldSize, std::s
         static_cast<std::int64_t>(newSize / bytesPerInstruction);
   }
   interpreter.memoryInUse_ = others + newSize;
+  if (grows && newSize - oldSize >= largeBlock && interpreter.lua_) {
+    interpreter.countEvery(
+        std::min(interpreter.countInterval_, interpreter.instructionsPerCountForMemory()));
+  }
   return moved;
 }
 

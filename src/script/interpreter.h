@@ -78,6 +78,7 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
   void checkTheClock(lua_State* lua, int level);
   /// How many instructions go between counts: fewer while each instruction takes long.
   void countEvery(int instructions);
+  int instructionsPerCountForMemory() const;
   [[noreturn]] void stop(lua_State* lua, int level, bool forTime);
 
   ScriptLimits limits_;
@@ -90,7 +91,8 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
   int countInterval_ = 0;
   TimePoint lastCount_;
   std::size_t memoryInUse_ = 0;
-  lua_State* lua_;
+  /// Null until the state is made, which already allocates.
+  lua_State* lua_ = nullptr;
 };
 
 /// `function` as Lua may call it: an exception becomes a script error.

@@ -119,6 +119,19 @@ TEST_F(Limits, SlowStepsAreCountedOftenSoThatTheTimeIsBarelyOverrun) {
   EXPECT_LT(steps, 1000);
 }
 
+TEST_F(Limits, WhileTheScriptsHoldMuchMemoryTheCountComesOften) {
+  // Steps that go through all of it, as comparing two huge texts does, may be slow at any time.
+  const DrivenClock clock{.step = std::chrono::milliseconds(1)};
+  state.emplace(ScriptOptions{.limits = {.instructions = unlimited, .clock = clock}});
+  EXPECT_THAT(failure("local held = ('x'):rep(1 << 15):rep(1 << 10) "
+                      "steps = 0 while true do steps = steps + 1 end"),
+              HasSubstr(outOfTime));
+  // A thousand counts, each after an eighth of the usual instructions.
+  const int steps = std::stoi(run("return steps"));
+  EXPECT_GT(steps, 10'000);
+  EXPECT_LT(steps, 100'000);
+}
+
 TEST_F(Limits, HeavyButSaneWorkIsNeverStopped) {
   state.emplace(ScriptOptions{.limits = {.clock = stoppedClock}});
   const Case cases[] = {
