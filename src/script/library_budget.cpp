@@ -23,8 +23,8 @@ constexpr std::size_t maxTextSize = std::numeric_limits<int>::max();
 constexpr Work stepsPerCharge = 4096;
 /// Raising an error and catching it unwinds the machine's stack, which costs as much as this.
 constexpr Work errorCost = 1000;
-/// Copying memory is this much quicker than running instructions.
-constexpr Work bytesPerStep = 16;
+/// Starting a short copy is this much quicker than running an instruction.
+constexpr Work copiesPerStep = 8;
 
 /// The integer argument at `index`, if there is one.
 std::optional<lua_Integer> integerAt(lua_State* lua, int index) {
@@ -208,8 +208,9 @@ struct Counted {
   }
 };
 
-/// `string.rep`, which charges the copies that it makes as it makes them. An empty text can be
-/// repeated as often as a script asks, and each time counts.
+/// `string.rep`, which charges the copies that it makes as it makes them; the text that it makes is
+/// charged as every new text is. An empty text can be repeated as often as a script asks, and each
+/// time counts.
 int repeat(lua_State* lua) {
   std::size_t length = 0;
   std::size_t separatorLength = 0;
@@ -234,7 +235,7 @@ int repeat(lua_State* lua) {
       next = std::copy_n(text, length, next);
       if (--left > 0) next = std::copy_n(separator, separatorLength, next);
     }
-    Interpreter::charge(lua, static_cast<Work>(batch));
+    Interpreter::charge(lua, 1 + static_cast<Work>(batch) / copiesPerStep);
   }
   luaL_pushresultsize(&buffer, total);
   return 1;
