@@ -145,7 +145,11 @@ void Interpreter::protect(const Work& work) {
   const bool failed = status != LUA_OK;
   const std::string message = failed && lua_isstring(lua_, -1) ? lua_tostring(lua_, -1) : "";
   lua_settop(lua_, top);
-  if (status == LUA_ERRMEM) throw ScriptMemoryError(message);
+  if (status == LUA_ERRMEM) {
+    constexpr int bytesPerMebibyte = 1 << 20;
+    throw ScriptMemoryError(fmt::format("{} (the scripts may hold {} MiB in all)", message,
+                                        limits_.memoryBytes / bytesPerMebibyte));
+  }
   if (failed) throw ScriptError(message);
 }
 

@@ -157,7 +157,8 @@ TEST_F(Limits, ScriptsThatAskForTooMuchMemoryAreToldSo) {
   for (const char* source :
        {"return string.rep('abcdefgh', 1 << 21)", "local t = {} while true do t[#t + 1] = {} end",
         "local s = 'x' while true do s = s .. s end"}) {
-    EXPECT_EQ(failure(source), "mod: not enough memory") << source;
+    EXPECT_EQ(failure(source), "mod: not enough memory (the scripts may hold 8 MiB in all)")
+        << source;
     EXPECT_EQ(run("local t = {} for i = 1, 1000 do t[i] = i end return #t"), "1000");
   }
   EXPECT_EQ(run("return pcall(string.rep, 'abcdefgh', 1 << 21)"), "false not enough memory");
