@@ -153,6 +153,16 @@ local calls = {
     return 'unpack', show(t), i, j, pcall(table.unpack, t, i, j) end,
   function() local t, order = lists[draw(#lists)](), draw(#orders + 1)
     return 'sort', show(t), order, pcall(table.sort, t, orders[order]), show(t) end,
+  function() local f, x = pick({'%d', '%5.2f', '%q', '%s', '%x', '%c', '%i', '%99.99f', '%', '%y', '%10s|'}),
+      pick({1, 2.5, 'a\0b', -1, math.huge, math.mininteger, true})
+    return 'format', f, show(x), pcall(string.format, f, x) end,
+  function() local a, b = draw(300) - 20, pick({65, 'x', 1.5, 256})
+    return 'char', a, show(b), pcall(string.char, a, b) end,
+  function() local f = pick({error, string.rep, select, function(...) return ... end})
+    local a, b = pick({'x', 2, '#', -1}), pick({3, 'y', 0})
+    local handler = pick({tostring, function(m) return 'handled ' .. tostring(m) end, error})
+    if draw(2) == 1 then return 'pcall', a, b, pcall(pcall, f, a, b) end
+    return 'xpcall', a, b, pcall(xpcall, f, handler, a, b) end,
 }
 local answers = {}
 for n = 1, cases do answers[n] = showAll(calls[draw(#calls)]()) end
