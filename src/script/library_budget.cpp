@@ -38,73 +38,51 @@ Work lengthOfList(lua_State* lua) {
   return lua_type(lua, 1) == LUA_TTABLE ? static_cast<Work>(lua_rawlen(lua, 1)) : 0;
 }
 
+/// Reads a size in a format of `string.pack`, as it does: it stops short of overflowing.
+int readSize(const char*& format, int otherwise) {
+  constexpr int mostBeforeDigit = (static_cast<int>(maxTextSize) - 9) / 10;
+  if (!std::isdigit(static_cast<unsigned char>(*format))) return otherwise;
+  int size = 0;
+  do {
+    size = size * 10 + (*format++ - '0');
+  } while (std::isdigit(static_cast<unsigned char>(*format)) && size <= mostBeforeDigit);
+  return size;
+}
+
 /// The fixed-size texts of `string.pack` are padded a byte at a time. Only those that come before
 /// the first fault of the format or of its arguments are packed.
 Work packing(lua_State* lua) {
   constexpr int maxIntegerSize = 16;
-  constexpr int maxDigits = (static_cast<int>(maxTextSize) - 9) / 10;
+  constexpr std::string_view takesValue = "bBhHlLjJTfndz";
+  constexpr std::string_view layout = " <>=x";
+  const auto isIn = [](std::string_view options, char option) {
+    return options.find(option) != options.npos;
+  };
   const char* format = lua_tostring(lua, 1);
   if (!format) return 0;
-  const auto number = [&](int otherwise) {
-    if (!std::isdigit(static_cast<unsigned char>(*format))) return otherwise;
-    int value = 0;
-    do {
-      value = value * 10 + (*format++ - '0');
-    } while (std::isdigit(static_cast<unsigned char>(*format)) && value <= maxDigits);
-    return value;
-  };
   Work bytes = 0;
-  int argument = 2;
-  bool aligning = false;
-  while (*format != '\0') {
+  for (int argument = 2; *format != '\0';) {
     const char option = *format++;
-    switch (option) {
-      case 'i':
-      case 'I':
-      case 's':
-      case '!':
-        if (const int size = number(1); size < 1 || size > maxIntegerSize) return bytes;
-        break;
-      case 'c': {
-        const int size = number(-1);
-        std::size_t length = 0;
-        if (size < 0 || aligning || !lua_tolstring(lua, argument, &length) ||
-            length > static_cast<std::size_t>(size)) {
-          return bytes;
-        }
-        bytes += size;
-        break;
+    if (option == 'X') {
+      // It aligns as the next option would, and packs nothing for it.
+      if (*format == '\0' || *format == 'c') return bytes;
+      readSize(++format, 0);
+      continue;
+    }
+    if (option == 'i' || option == 'I' || option == 's' || option == '!') {
+      if (const int size = readSize(format, 1); size < 1 || size > maxIntegerSize) return bytes;
+    } else if (option == 'c') {
+      const int size = readSize(format, -1);
+      std::size_t length = 0;
+      if (size < 0 || !lua_tolstring(lua, argument, &length) ||
+          length > static_cast<std::size_t>(size)) {
+        return bytes;
       }
-      case 'X':
-        // It takes the next option's size, and packs nothing for it.
-        if (*format == '\0' || *format == 'c') return bytes;
-        aligning = true;
-        continue;
-      case 'b':
-      case 'B':
-      case 'h':
-      case 'H':
-      case 'l':
-      case 'L':
-      case 'j':
-      case 'J':
-      case 'T':
-      case 'f':
-      case 'n':
-      case 'd':
-      case 'z':
-      case 'x':
-      case ' ':
-      case '<':
-      case '>':
-      case '=': break;
-      default: return bytes;
+      bytes += size;
+    } else if (!isIn(takesValue, option) && !isIn(layout, option)) {
+      return bytes;
     }
-    if (!aligning && option != 'x' && option != ' ' && option != '<' && option != '>' &&
-        option != '=' && option != '!') {
-      ++argument;
-    }
-    aligning = false;
+    if (!isIn(layout, option) && option != '!') ++argument;
   }
   return bytes;
 }
