@@ -152,9 +152,11 @@ Work values(lua_State*, int arguments, int results) {
   return 1 + arguments + results;
 }
 
-/// Formatting a number costs as much as an instruction for each character that it writes.
+/// Formatting costs as much as an instruction for every few characters that it writes. Some numbers
+/// cost far more to write; the time stops a loop of those.
 Work formatting(lua_State* lua, int, int) {
-  return 1 + static_cast<Work>(lua_rawlen(lua, -1));
+  constexpr Work charactersPerStep = 4;
+  return 1 + static_cast<Work>(lua_rawlen(lua, -1)) / charactersPerStep;
 }
 
 /// As `Charged`, but for a function whose work is known once it is done, and which is charged
