@@ -40,9 +40,10 @@ class PatternMatcher {
   static constexpr std::ptrdiff_t unfinished = -1;
   static constexpr std::ptrdiff_t position = -2;
 
+  /// Left unset until the matching reaches it: a matcher is made for every call.
   struct Capture {
-    const char* start = nullptr;
-    std::ptrdiff_t length = 0;
+    const char* start;
+    std::ptrdiff_t length;
   };
 
   /// Nothing while the match goes on, or else where it ended, null for no match.
@@ -73,7 +74,7 @@ class PatternMatcher {
   const char* patternEnd_;
   int depthLeft_ = maxDepth;
   int captureCount_ = 0;
-  std::array<Capture, maxCaptures> captures_{};
+  std::array<Capture, maxCaptures> captures_;
   std::int64_t unpaidSteps_ = 0;
 };
 
