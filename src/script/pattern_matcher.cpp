@@ -10,8 +10,9 @@ namespace {
 
 /// Often enough that a pattern which backtracks without end is stopped soon after its budget.
 constexpr std::int64_t stepsPerCharge = 4096;
-/// Comparing a back reference, or looking through a set, is as quick as copying.
+/// Comparing a back reference is as quick as copying; looking through a set, byte by byte, less so.
 constexpr std::ptrdiff_t bytesPerStep = 16;
+constexpr std::ptrdiff_t setBytesPerStep = 4;
 constexpr const char* noMatch = nullptr;
 constexpr char escape = '%';
 
@@ -202,7 +203,7 @@ PatternMatcher::Outcome PatternMatcher::advanceByEscape(const char*& text, const
 
 PatternMatcher::Outcome PatternMatcher::matchItem(const char*& text, const char*& pattern) {
   const char* itemEnd = endOfItem(pattern);
-  if (*pattern == '[') step((itemEnd - pattern) / bytesPerStep);
+  if (*pattern == '[') step((itemEnd - pattern) / setBytesPerStep);
   const char quantifier = itemEnd < patternEnd_ ? *itemEnd : '\0';
   if (!matchesOne(text, pattern, itemEnd)) {
     if (quantifier != '*' && quantifier != '?' && quantifier != '-') return noMatch;
@@ -294,7 +295,7 @@ PatternMatcher::Outcome PatternMatcher::matchFrontier(const char*& text, const c
     luaL_error(lua_, "missing '[' after '%%f' in pattern");
   }
   const char* setEnd = endOfItem(pattern);
-  step(3 * (setEnd - pattern) / bytesPerStep);
+  step(3 * (setEnd - pattern) / setBytesPerStep);
   const unsigned char before = text == subject_ ? '\0' : byteAt(text - 1);
   const unsigned char after = text == subjectEnd_ ? '\0' : byteAt(text);
   if (matchesSet(before, pattern, setEnd - 1) || !matchesSet(after, pattern, setEnd - 1)) {
@@ -344,7 +345,7 @@ bool PatternMatcher::matchesOne(const char* text, const char* item, const char* 
     case '.': return true;
     case escape: return matchesClass(character, byteAt(item + 1));
     case '[':
-      step((itemEnd - item) / bytesPerStep);
+      step((itemEnd - item) / setBytesPerStep);
       return matchesSet(character, item, itemEnd - 1);
     default: return byteAt(item) == character;
   }
