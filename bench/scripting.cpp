@@ -1,9 +1,16 @@
-// What it costs an operation to be replaceable, while no mod has replaced it.
+// What it costs an operation to be replaceable, while no mod has replaced it, and what the scripts'
+// library costs beside Lua's own, whose work it charges to the script's budget.
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
+#include <lauxlib.h>
+#include <lualib.h>
 
 #include "core/installed.h"
+#include "core/log.h"
 #include "core/random.h"
+#include "script/script_state.h"
 
 namespace marrowick {
 namespace {
@@ -14,6 +21,59 @@ void moddableCall(benchmark::State& state) {
   state.counters["random_draws_per_second"] = {1, benchmark::Counter::kIsIterationInvariantRate};
 }
 BENCHMARK(moddableCall);
+
+/// The inputs, made once in each state, so that only the library's work is timed.
+constexpr std::string_view inputs = R"(
+numbers = {}
+for i = 1, 200000 do numbers[i] = (i * 7919) % 200003 end
+words = {}
+for i = 1, 200000 do words[i] = 'word' .. i % 97 end
+text = table.concat(words, ' ')
+)";
+
+template <class Work>
+double secondsOf(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The same chunk in the game's scripts and in a bare Lua state: the figure is how many times as
+/// long the game's takes.
+void libraryAgainstLuas(benchmark::State& state, const char* figure, const char* work) {
+  const Installed<Log> log;
+  ScriptState scripts;
+  lua_State* lua = luaL_newstate();
+  luaL_openlibs(lua);
+  const auto runInLua = [&](std::string_view source) {
+    if (luaL_loadbuffer(lua, source.data(), source.size(), "=bench") != LUA_OK ||
+        lua_pcall(lua, 0, 0, 0) != LUA_OK) {
+      state.SkipWithError(lua_tostring(lua, -1));
+    }
+  };
+  scripts.run("bench", inputs);
+  runInLua(inputs);
+  double game = 0;
+  double own = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    game += secondsOf([&] { scripts.run("bench", work); });
+    own += secondsOf([&] { runInLua(work); });
+  }
+  lua_close(lua);
+  state.counters[figure] = game / own;
+}
+BENCHMARK_CAPTURE(libraryAgainstLuas, sort, "script_sort_time_ratio",
+                  "local t = table.move(numbers, 1, #numbers, 1, {}) table.sort(t)")
+    ->Iterations(20);
+BENCHMARK_CAPTURE(libraryAgainstLuas, gsub, "script_gsub_time_ratio",
+                  "local s = text:gsub('(%a+)(%d+)', '%2%1')")
+    ->Iterations(20);
+BENCHMARK_CAPTURE(libraryAgainstLuas, concat, "script_concat_time_ratio",
+                  "local s = table.concat(words, ',')")
+    ->Iterations(20);
+BENCHMARK_CAPTURE(libraryAgainstLuas, gmatch, "script_gmatch_time_ratio",
+                  "local n = 0 for word in text:gmatch('%a+%d*') do n = n + #word end")
+    ->Iterations(20);
 
 }  // namespace
 }  // namespace marrowick

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "core/debugger.h"
 #include "core/installed.h"
 #include "core/scripting/value.h"
@@ -13,10 +15,36 @@ namespace marrowick {
 namespace {
 
 constexpr int instructionsPerCount = 1000;
+/// While a stretch of counted instructions takes more than this share of the time, the count comes
+/// this much more often, so that the time overruns by no more than a few of them.
+constexpr int shareOfTimePerCount = 1000;
+constexpr int slowInstructionsPerCount = 10;
+/// An instruction can be slow without warning only by going through much memory, as comparing two
+/// huge texts does. While the scripts hold more than this, the count comes more often in
+/// proportion.
+constexpr std::size_t memoryForFullCount = std::size_t{4} << 20;
+/// A block this large makes the count come sooner at once.
+constexpr std::size_t largeBlock = std::size_t{1} << 20;
 /// Copying memory is this much quicker than running instructions. Charging for every new text
 /// stops a script whose every instruction copies more, such as a `..` that grows a text.
 constexpr std::size_t bytesPerInstruction = 16;
-constexpr const char* withoutEnd = "the script runs without end";
+/// What it costs a script that the game enters the scripts again for it: to call one of its
+/// functions, or to read its table. A failure unwinds the stack, which costs more.
+constexpr std::int64_t entryCost = 100;
+constexpr std::int64_t failedEntryCost = 1000;
+
+/// "50 million", as a mod author reads it.
+std::string amount(std::int64_t count) {
+  constexpr std::int64_t million = 1'000'000;
+  return count % million == 0 ? fmt::format("{} million", count / million)
+                              : fmt::format("{}", count);
+}
+
+std::string duration(std::chrono::milliseconds time) {
+  const auto count = time.count();
+  if (count % 1000 != 0) return fmt::format("{} ms", count);
+  return count == 1000 ? "1 second" : fmt::format("{} seconds", count / 1000);
+}
 
 Interpreter*& ownerOf(lua_State* lua) {
   return *static_cast<Interpreter**>(lua_getextraspace(lua));
@@ -57,15 +85,6 @@ int describeError(lua_State* lua) {
   return 1;
 }
 
-/// Names the script function `level` calls up, which a library function leaves out.
-[[noreturn]] void stopWithoutEnd(lua_State* lua, int level) {
-  luaL_where(lua, level);
-  lua_pushstring(lua, withoutEnd);
-  lua_concat(lua, 2);
-  lua_error(lua);
-  std::abort();
-}
-
 /// Lua's own answer to a failure that nothing catches is to end the program.
 int stopTheGame(lua_State* lua) {
   std::fputs(lua_tostring(lua, -1), stderr);
@@ -83,12 +102,13 @@ int runWork(lua_State* lua) {
 }  // namespace
 
 Interpreter::Interpreter(ScriptLimits limits)
-    : limits_(limits), instructionsLeft_(limits.instructions), lua_(lua_newstate(&allocate, this)) {
+    : limits_(std::move(limits)), budget_{.instructionsLeft = limits_.instructions} {
+  lua_ = lua_newstate(&allocate, this);
   if (!lua_) throw std::bad_alloc();
   lua_atpanic(lua_, &stopTheGame);
   ownerOf(lua_) = this;
   // A function that returns a call of itself never fills the stack; only counting can stop it.
-  lua_sethook(lua_, &countInstructions, LUA_MASKCOUNT, instructionsPerCount);
+  countEvery(instructionsPerCount);
 }
 
 Interpreter::~Interpreter() {
@@ -107,14 +127,29 @@ void Interpreter::protect(const Work& work) {
   lua_pushcfunction(lua_, &guarded<runWork>);
   lua_pushlightuserdata(lua_, const_cast<Work*>(&work));
 
-  const std::int64_t callersShare = std::exchange(instructionsLeft_, limits_.instructions);
+  Budget fresh{.instructionsLeft = limits_.instructions};
+  if (entries_ > entriesBeforePause_) {
+    fresh.deadline = budget_.deadline;
+  } else {
+    lastCount_ = now();
+    fresh.deadline = lastCount_ + limits_.time;
+    countEvery(instructionsPerCountForMemory());
+  }
+  const Budget callers = std::exchange(budget_, fresh);
+  ++entries_;
   const int status = lua_pcall(lua_, 1, 0, top + 1);
-  instructionsLeft_ = callersShare;
+  --entries_;
+  budget_ = callers;
+  if (entries_ > 0) budget_.instructionsLeft -= status == LUA_OK ? entryCost : failedEntryCost;
 
   const bool failed = status != LUA_OK;
   const std::string message = failed && lua_isstring(lua_, -1) ? lua_tostring(lua_, -1) : "";
   lua_settop(lua_, top);
-  if (status == LUA_ERRMEM) throw ScriptMemoryError(message);
+  if (status == LUA_ERRMEM) {
+    constexpr int bytesPerMebibyte = 1 << 20;
+    throw ScriptMemoryError(fmt::format("{} (the scripts may hold {} MiB in all)", message,
+                                        limits_.memoryBytes / bytesPerMebibyte));
+  }
   if (failed) throw ScriptError(message);
 }
 
@@ -123,21 +158,76 @@ void Interpreter::release(int reference) {
 }
 
 void Interpreter::charge(lua_State* lua, std::int64_t work) {
-  std::int64_t& left = of(lua).instructionsLeft_;
+  Interpreter& self = of(lua);
+  Budget& budget = self.budget_;
   // What is left may be negative already, and `work` may be as large as any integer.
-  left = work < left ? left - work : 0;
-  if (left <= 0) stopWithoutEnd(lua, 1);
+  budget.instructionsLeft = work < budget.instructionsLeft ? budget.instructionsLeft - work : 0;
+  // Level 1 is the script that called the library function.
+  if (budget.instructionsLeft <= 0) self.stop(lua, 1, budget.outOfTime);
+  budget.unclocked += std::min<std::int64_t>(work, instructionsPerCount);
+  if (budget.unclocked >= instructionsPerCount) self.checkTheClock(lua, 1);
 }
 
 bool Interpreter::isSpent(lua_State* lua) {
-  return of(lua).instructionsLeft_ <= 0;
+  return of(lua).budget_.instructionsLeft <= 0;
 }
 
 void Interpreter::countInstructions(lua_State* lua, lua_Debug*) {
-  std::int64_t& left = of(lua).instructionsLeft_;
-  left -= instructionsPerCount;
+  Interpreter& self = of(lua);
+  Budget& budget = self.budget_;
+  budget.instructionsLeft -= self.countInterval_;
   // Inside the hook, level 0 is the function that was running.
-  if (left <= 0) stopWithoutEnd(lua, 0);
+  if (budget.instructionsLeft <= 0) self.stop(lua, 0, budget.outOfTime);
+  const TimePoint now = self.now();
+  budget.unclocked = 0;
+  if (now >= budget.deadline) self.stop(lua, 0, true);
+  const bool slow =
+      now - std::exchange(self.lastCount_, now) > self.limits_.time / shareOfTimePerCount;
+  self.countEvery(slow ? slowInstructionsPerCount : self.instructionsPerCountForMemory());
+}
+
+void Interpreter::checkTheClock(lua_State* lua, int level) {
+  budget_.unclocked = 0;
+  if (now() >= budget_.deadline) stop(lua, level, true);
+}
+
+void Interpreter::pauseTheClock() {
+  pausedAt_ = limits_.clock();
+  entriesBeforePause_ = entries_;
+}
+
+void Interpreter::resumeTheClock() {
+  pausedFor_ += limits_.clock() - pausedAt_;
+  entriesBeforePause_ = 0;
+  lastCount_ = now();
+}
+
+int Interpreter::instructionsPerCountForMemory() const {
+  if (memoryInUse_ <= memoryForFullCount) return instructionsPerCount;
+  const auto share = static_cast<int>(instructionsPerCount * memoryForFullCount / memoryInUse_);
+  return std::max(share, slowInstructionsPerCount);
+}
+
+void Interpreter::countEvery(int instructions) {
+  if (instructions == countInterval_) return;
+  countInterval_ = instructions;
+  lua_sethook(lua_, &countInstructions, LUA_MASKCOUNT, instructions);
+}
+
+/// Names the script function `level` calls up, which a library function leaves out.
+void Interpreter::stop(lua_State* lua, int level, bool forTime) {
+  budget_.outOfTime = forTime;
+  budget_.instructionsLeft = 0;
+  luaL_where(lua, level);
+  const std::string reason =
+      forTime ? fmt::format("the script ran for over {} without returning to the game",
+                            duration(limits_.time))
+              : fmt::format("the script ran over {} instructions without returning to the game",
+                            amount(limits_.instructions));
+  lua_pushlstring(lua, reason.data(), reason.size());
+  lua_concat(lua, 2);
+  lua_error(lua);
+  std::abort();
 }
 
 void* Interpreter::allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize) {
@@ -157,9 +247,15 @@ void* Interpreter::allocate(void* self, void* block, std::size_t oldSize, std::s
   void* moved = std::realloc(block, newSize);
   // Lua counts on a block that shrinks never failing, and the old one is large enough.
   if (!moved) return grows ? nullptr : block;
-  if (isNewText)
-    interpreter.instructionsLeft_ -= static_cast<std::int64_t>(newSize / bytesPerInstruction);
+  if (isNewText) {
+    interpreter.budget_.instructionsLeft -=
+        static_cast<std::int64_t>(newSize / bytesPerInstruction);
+  }
   interpreter.memoryInUse_ = others + newSize;
+  if (grows && newSize - oldSize >= largeBlock && interpreter.lua_) {
+    interpreter.countEvery(
+        std::min(interpreter.countInterval_, interpreter.instructionsPerCountForMemory()));
+  }
   return moved;
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -43,21 +44,55 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
   void release(int reference);
 
   /// Takes `work` off the budget of the script that called the running library function, and
-  /// stops that script once the budget is spent.
+  /// stops that script once the budget or its time is spent. Long loops of the library call it as
+  /// they go, so that the time is checked from inside them too.
   static void charge(lua_State* lua, std::int64_t work);
   /// Once it is spent, nothing of the script may run but the unwinding.
   static bool isSpent(lua_State* lua);
 
   std::size_t memoryInUse() const { return memoryInUse_; }
 
+  /// While the debugger waits for the developer, the scripts' time stands still, and what it runs
+  /// for the developer has time of its own.
+  void pauseTheClock();
+  void resumeTheClock();
+
  private:
+  using TimePoint = std::chrono::steady_clock::time_point;
+
+  /// What the entry that runs now has left. An entry made from inside another, as when the game
+  /// calls a script's function for a script, has its own work but no more time than its caller.
+  struct Budget {
+    std::int64_t instructionsLeft = 0;
+    TimePoint deadline;
+    /// Work charged since the clock was last read.
+    std::int64_t unclocked = 0;
+    bool outOfTime = false;
+  };
+
+  /// The time of the scripts, which stands still while the clock is paused.
+  TimePoint now() const { return limits_.clock() - pausedFor_; }
   static void countInstructions(lua_State* lua, lua_Debug*);
   static void* allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize);
+  /// Stops the script once its time is up.
+  void checkTheClock(lua_State* lua, int level);
+  /// How many instructions go between counts: fewer while each instruction takes long.
+  void countEvery(int instructions);
+  int instructionsPerCountForMemory() const;
+  [[noreturn]] void stop(lua_State* lua, int level, bool forTime);
 
   ScriptLimits limits_;
-  std::int64_t instructionsLeft_;
+  Budget budget_;
+  int entries_ = 0;
+  /// The entries that were running when the clock was paused, which an entry joins only after.
+  int entriesBeforePause_ = 0;
+  TimePoint pausedAt_;
+  std::chrono::steady_clock::duration pausedFor_{};
+  int countInterval_ = 0;
+  TimePoint lastCount_;
   std::size_t memoryInUse_ = 0;
-  lua_State* lua_;
+  /// Null until the state is made, which already allocates.
+  lua_State* lua_ = nullptr;
 };
 
 /// `function` as Lua may call it: an exception becomes a script error.

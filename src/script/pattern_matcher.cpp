@@ -1,5 +1,6 @@
 #include "script/pattern_matcher.h"
 
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <utility>
@@ -9,8 +10,9 @@ namespace {
 
 /// Often enough that a pattern which backtracks without end is stopped soon after its budget.
 constexpr std::int64_t stepsPerCharge = 4096;
-/// Comparing a back reference is as quick as copying.
+/// Comparing a back reference is as quick as copying; looking through a set, byte by byte, less so.
 constexpr std::ptrdiff_t bytesPerStep = 16;
+constexpr std::ptrdiff_t setBytesPerStep = 4;
 constexpr const char* noMatch = nullptr;
 constexpr char escape = '%';
 
@@ -22,23 +24,56 @@ unsigned char byteAt(const char* text) {
   return static_cast<unsigned char>(*text);
 }
 
-/// "%a" and its kind, in the C locale as Lua's are; the capital letter is the complement.
+enum ClassBit : std::uint16_t {
+  alpha = 1 << 0,
+  control = 1 << 1,
+  digit = 1 << 2,
+  graphic = 1 << 3,
+  lower = 1 << 4,
+  punctuation = 1 << 5,
+  space = 1 << 6,
+  upper = 1 << 7,
+  alphanumeric = 1 << 8,
+  hexadecimal = 1 << 9,
+  zero = 1 << 10,
+};
+
+/// The classes of each byte, in the C locale as Lua's are.
+const std::array<std::uint16_t, 256> classesOfByte = [] {
+  std::array<std::uint16_t, 256> classes{};
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto bitIf = [](int is, ClassBit bit) { return is ? bit : 0; };
+    classes.at(byte) = static_cast<std::uint16_t>(
+        bitIf(std::isalpha(byte), alpha) | bitIf(std::iscntrl(byte), control) |
+        bitIf(std::isdigit(byte), digit) | bitIf(std::isgraph(byte), graphic) |
+        bitIf(std::islower(byte), lower) | bitIf(std::ispunct(byte), punctuation) |
+        bitIf(std::isspace(byte), space) | bitIf(std::isupper(byte), upper) |
+        bitIf(std::isalnum(byte), alphanumeric) | bitIf(std::isxdigit(byte), hexadecimal) |
+        bitIf(byte == 0, zero));
+  }
+  return classes;
+}();
+
+/// "%a" and its kind; the capital letter is the complement. Any other character stands for itself.
 bool matchesClass(unsigned char character, unsigned char kind) {
-  bool matches = false;
-  switch (std::tolower(kind)) {
-    case 'a': matches = std::isalpha(character); break;
-    case 'c': matches = std::iscntrl(character); break;
-    case 'd': matches = std::isdigit(character); break;
-    case 'g': matches = std::isgraph(character); break;
-    case 'l': matches = std::islower(character); break;
-    case 'p': matches = std::ispunct(character); break;
-    case 's': matches = std::isspace(character); break;
-    case 'u': matches = std::isupper(character); break;
-    case 'w': matches = std::isalnum(character); break;
-    case 'x': matches = std::isxdigit(character); break;
+  ClassBit bit = alpha;
+  // Only a letter becomes a small letter.
+  switch (kind | 0x20) {
+    case 'a': bit = alpha; break;
+    case 'c': bit = control; break;
+    case 'd': bit = digit; break;
+    case 'g': bit = graphic; break;
+    case 'l': bit = lower; break;
+    case 'p': bit = punctuation; break;
+    case 's': bit = space; break;
+    case 'u': bit = upper; break;
+    case 'w': bit = alphanumeric; break;
+    case 'x': bit = hexadecimal; break;
+    case 'z': bit = zero; break;
     default: return kind == character;
   }
-  return std::isupper(kind) ? !matches : matches;
+  const bool matches = (classesOfByte[character] & bit) != 0;
+  return kind < 'a' ? !matches : matches;
 }
 
 /// A set from its "[" to its "]", which is `last`.
@@ -100,6 +135,16 @@ void PatternMatcher::pushCapture(int index, std::size_t start, std::size_t end) 
   }
 }
 
+void PatternMatcher::addCapture(luaL_Buffer& buffer, int index, std::size_t start,
+                                std::size_t end) {
+  if (index < captureCount_ && captures_.at(index).length >= 0) {
+    luaL_addlstring(&buffer, captures_.at(index).start, captures_.at(index).length);
+    return;
+  }
+  pushCapture(index, start, end);
+  luaL_addvalue(&buffer);
+}
+
 void PatternMatcher::settle() {
   if (unpaidSteps_ > 0) Interpreter::charge(lua_, std::exchange(unpaidSteps_, 0));
 }
@@ -158,6 +203,7 @@ PatternMatcher::Outcome PatternMatcher::advanceByEscape(const char*& text, const
 
 PatternMatcher::Outcome PatternMatcher::matchItem(const char*& text, const char*& pattern) {
   const char* itemEnd = endOfItem(pattern);
+  if (*pattern == '[') step((itemEnd - pattern) / setBytesPerStep);
   const char quantifier = itemEnd < patternEnd_ ? *itemEnd : '\0';
   if (!matchesOne(text, pattern, itemEnd)) {
     if (quantifier != '*' && quantifier != '?' && quantifier != '-') return noMatch;
@@ -249,6 +295,7 @@ PatternMatcher::Outcome PatternMatcher::matchFrontier(const char*& text, const c
     luaL_error(lua_, "missing '[' after '%%f' in pattern");
   }
   const char* setEnd = endOfItem(pattern);
+  step(3 * (setEnd - pattern) / setBytesPerStep);
   const unsigned char before = text == subject_ ? '\0' : byteAt(text - 1);
   const unsigned char after = text == subjectEnd_ ? '\0' : byteAt(text);
   if (matchesSet(before, pattern, setEnd - 1) || !matchesSet(after, pattern, setEnd - 1)) {
@@ -291,13 +338,15 @@ const char* PatternMatcher::endOfSet(const char* set) const {
   return next + 1;
 }
 
-bool PatternMatcher::matchesOne(const char* text, const char* item, const char* itemEnd) const {
+bool PatternMatcher::matchesOne(const char* text, const char* item, const char* itemEnd) {
   if (text >= subjectEnd_) return false;
   const unsigned char character = byteAt(text);
   switch (*item) {
     case '.': return true;
     case escape: return matchesClass(character, byteAt(item + 1));
-    case '[': return matchesSet(character, item, itemEnd - 1);
+    case '[':
+      step((itemEnd - item) / setBytesPerStep);
+      return matchesSet(character, item, itemEnd - 1);
     default: return byteAt(item) == character;
   }
 }

@@ -26,6 +26,8 @@ class PatternMatcher {
   int pushCaptures(std::size_t start, std::size_t end, bool wholeWithoutCaptures);
   /// Capture `index` from 0, or the whole match for 0 when there are none.
   void pushCapture(int index, std::size_t start, std::size_t end);
+  /// Adds what `pushCapture` would push to `buffer`, whose place is on top of the stack.
+  void addCapture(luaL_Buffer& buffer, int index, std::size_t start, std::size_t end);
 
   /// Charges what the matching has not paid for yet. Not while an error unwinds, which may be the
   /// budget's own.
@@ -38,9 +40,10 @@ class PatternMatcher {
   static constexpr std::ptrdiff_t unfinished = -1;
   static constexpr std::ptrdiff_t position = -2;
 
+  /// Left unset until the matching reaches it: a matcher is made for every call.
   struct Capture {
-    const char* start = nullptr;
-    std::ptrdiff_t length = 0;
+    const char* start;
+    std::ptrdiff_t length;
   };
 
   /// Nothing while the match goes on, or else where it ended, null for no match.
@@ -60,7 +63,7 @@ class PatternMatcher {
 
   const char* endOfItem(const char* item) const;
   const char* endOfSet(const char* set) const;
-  bool matchesOne(const char* text, const char* item, const char* itemEnd) const;
+  bool matchesOne(const char* text, const char* item, const char* itemEnd);
   int captureToClose() const;
   void step(std::int64_t steps = 1);
 
@@ -71,7 +74,7 @@ class PatternMatcher {
   const char* patternEnd_;
   int depthLeft_ = maxDepth;
   int captureCount_ = 0;
-  std::array<Capture, maxCaptures> captures_{};
+  std::array<Capture, maxCaptures> captures_;
   std::int64_t unpaidSteps_ = 0;
 };
 

@@ -14,6 +14,12 @@ constexpr const char* tableKind = "game table";
 constexpr const char* functionKind = "game function";
 constexpr const char* liveProxies = "live proxies";
 
+/// What a script is charged for each use of a record, which walks the way to the record again: as
+/// much as that many instructions.
+constexpr std::int64_t recordAccess = 200;
+/// And for each of its keys that a walk over it looks up.
+constexpr std::int64_t recordKey = 100;
+
 /// A proxy is, or closes over, a userdata that holds a `Value`.
 void pushBox(lua_State* lua, const char* kind, const Value& value) {
   new (lua_newuserdatauv(lua, sizeof(Value), 1)) Value(value);
@@ -37,26 +43,31 @@ TablePtr tableAt(lua_State* lua, int index) {
 }
 
 int getEntry(lua_State* lua) {
+  Interpreter::charge(lua, recordAccess);
   pushValue(lua, tableAt(lua, 1)->get(readKey(lua, 2)));
   return 1;
 }
 
 int setEntry(lua_State* lua) {
+  Interpreter::charge(lua, recordAccess);
   tableAt(lua, 1)->set(readKey(lua, 2), readValue(lua, 3));
   return 0;
 }
 
 int countItems(lua_State* lua) {
+  Interpreter::charge(lua, recordAccess);
   pushValue(lua, tableAt(lua, 1)->length());
   return 1;
 }
 
 int compareTables(lua_State* lua) {
+  Interpreter::charge(lua, recordAccess);
   lua_pushboolean(lua, readValue(lua, 1) == readValue(lua, 2));
   return 1;
 }
 
 int showTable(lua_State* lua) {
+  Interpreter::charge(lua, recordAccess);
   pushValue(lua, readValue(lua, 1).toString());
   return 1;
 }
@@ -69,14 +80,17 @@ int startWalk(lua_State* lua) {
 
 int callFunction(lua_State* lua) {
   const FunctionPtr function = unbox(lua, lua_upvalueindex(1), functionKind).asFunction();
+  Interpreter::charge(lua, recordAccess);
   return pushValues(lua, function->call(readValues(lua, 1)));
 }
 
 /// Makes the table at `chain` lead from itself through each key and back to itself. Keys that have
 /// gone keep their old links, so that a walk may remove the entry it stands on.
 void linkKeys(lua_State* lua, int chain, const Table& table) {
+  const Values keys = table.keys();
+  Interpreter::charge(lua, recordKey * static_cast<std::int64_t>(keys.size()));
   lua_pushvalue(lua, chain);
-  for (const Value& key : table.keys()) {
+  for (const Value& key : keys) {
     pushValue(lua, key);
     lua_pushvalue(lua, -1);
     lua_insert(lua, -3);
@@ -200,6 +214,7 @@ int nextOfProxy(lua_State* lua) {
   if (lua_rawget(lua, chain) == LUA_TNIL) linkKeys(lua, chain, *table);
   lua_pushvalue(lua, lua_isnil(lua, key) ? chain : key);
   while (true) {
+    Interpreter::charge(lua, recordAccess);
     if (lua_rawget(lua, chain) == LUA_TNIL) throw ScriptError("invalid key to 'next'");
     if (lua_rawequal(lua, -1, chain)) {
       lua_pushnil(lua);

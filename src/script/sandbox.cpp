@@ -39,12 +39,20 @@ void removeGlobals(lua_State* lua, std::span<const char* const> names) {
   }
 }
 
+/// Writing a line to the log costs as much as this many instructions, and a long line as much as
+/// copying it.
+constexpr std::int64_t printCost = 2000;
+constexpr std::int64_t bytesPerInstruction = 16;
+
 int printToLog(lua_State* lua) {
   std::vector<std::string> items;
+  std::int64_t bytes = 0;
   for (int index = 1; index <= lua_gettop(lua); ++index) {
     items.emplace_back(luaL_tolstring(lua, index, nullptr));
+    bytes += static_cast<std::int64_t>(items.back().size());
     lua_pop(lua, 1);
   }
+  Interpreter::charge(lua, printCost + bytes / bytesPerInstruction);
   rkLog(join(items, " "));
   return 0;
 }

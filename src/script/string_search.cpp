@@ -1,11 +1,13 @@
 #include "script/string_search.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include <lualib.h>
 
 #include "script/pattern_matcher.h"
+#include "script/proxies.h"
 
 namespace marrowick {
 namespace {
@@ -38,12 +40,15 @@ bool takeAnchor(std::string_view& pattern) {
   return true;
 }
 
+/// A search in linear time, whatever the text sought, so that what it is charged is what it costs.
 int findPlainly(lua_State* lua, std::string_view subject, std::string_view text,
                 std::size_t start) {
-  const std::size_t found = subject.find(text, start);
-  const std::size_t searched = (found == std::string_view::npos ? subject.size() : found) - start;
+  const void* at = memmem(subject.data() + start, subject.size() - start, text.data(), text.size());
+  const std::size_t found =
+      at ? static_cast<std::size_t>(static_cast<const char*>(at) - subject.data()) : subject.npos;
+  const std::size_t searched = (at ? found : subject.size()) - start + text.size();
   Interpreter::charge(lua, 1 + static_cast<std::int64_t>(searched / bytesPerStep));
-  if (found == std::string_view::npos) {
+  if (!at) {
     luaL_pushfail(lua);
     return 1;
   }
@@ -133,42 +138,45 @@ int matchEach(lua_State* lua) {
 
 constexpr int replacementArgument = 3;
 
-/// Adds a replacement text, in which "%0" to "%9" stand for the captures and "%%" for "%".
+/// What one gsub works with.
+struct Replacing {
+  std::string_view subject;
+  /// The replacement, when it is a text.
+  std::string_view text;
+  int kind = LUA_TNIL;
+};
+
+/// Adds the replacement text, in which "%0" to "%9" stand for the captures and "%%" for "%".
 void addReplacementText(lua_State* lua, luaL_Buffer& buffer, PatternMatcher& matcher,
-                        std::size_t start, std::size_t end) {
-  const std::string_view text = lua_tostring(lua, replacementArgument);
-  const std::string_view subject = textAt(lua, 1);
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] != escape) {
-      luaL_addchar(&buffer, text[at]);
-      continue;
-    }
-    const char kind = ++at < text.size() ? text[at] : '\0';
+                        const Replacing& replacing, std::size_t start, std::size_t end) {
+  const std::string_view text = replacing.text;
+  std::size_t at = 0;
+  for (std::size_t mark; (mark = text.find(escape, at)) != text.npos;) {
+    luaL_addlstring(&buffer, text.data() + at, mark - at);
+    const char kind = mark + 1 < text.size() ? text[mark + 1] : '\0';
+    at = mark + 2;
     if (kind == escape) {
       luaL_addchar(&buffer, escape);
     } else if (kind == '0') {
-      luaL_addlstring(&buffer, subject.data() + start, end - start);
+      luaL_addlstring(&buffer, replacing.subject.data() + start, end - start);
     } else if (kind >= '1' && kind <= '9') {
-      matcher.pushCapture(kind - '1', start, end);
-      luaL_tolstring(lua, -1, nullptr);
-      lua_remove(lua, -2);
-      luaL_addvalue(&buffer);
+      matcher.addCapture(buffer, kind - '1', start, end);
     } else {
       luaL_error(lua, "invalid use of '%c' in replacement string", escape);
     }
   }
+  luaL_addlstring(&buffer, text.data() + at, text.size() - at);
 }
 
 /// Adds what replaces one match. Answers whether it differs from the match: a replacement that is
 /// false or nil keeps the match.
-bool addReplacement(lua_State* lua, luaL_Buffer& buffer, PatternMatcher& matcher, std::size_t start,
-                    std::size_t end) {
-  const int kind = lua_type(lua, replacementArgument);
-  if (kind == LUA_TNUMBER || kind == LUA_TSTRING) {
-    addReplacementText(lua, buffer, matcher, start, end);
+bool addReplacement(lua_State* lua, luaL_Buffer& buffer, PatternMatcher& matcher,
+                    const Replacing& replacing, std::size_t start, std::size_t end) {
+  if (replacing.kind == LUA_TNUMBER || replacing.kind == LUA_TSTRING) {
+    addReplacementText(lua, buffer, matcher, replacing, start, end);
     return true;
   }
-  if (kind == LUA_TFUNCTION) {
+  if (replacing.kind == LUA_TFUNCTION) {
     lua_pushvalue(lua, replacementArgument);
     lua_call(lua, matcher.pushCaptures(start, end, true), 1);
   } else {
@@ -177,7 +185,7 @@ bool addReplacement(lua_State* lua, luaL_Buffer& buffer, PatternMatcher& matcher
   }
   if (!lua_toboolean(lua, -1)) {
     lua_pop(lua, 1);
-    luaL_addlstring(&buffer, textAt(lua, 1).data() + start, end - start);
+    luaL_addlstring(&buffer, replacing.subject.data() + start, end - start);
     return false;
   }
   if (!lua_isstring(lua, -1)) {
@@ -192,10 +200,17 @@ int replace(lua_State* lua) {
   std::string_view pattern = textAt(lua, 2);
   const int kind = lua_type(lua, replacementArgument);
   const lua_Integer most = luaL_optinteger(lua, 4, static_cast<lua_Integer>(subject.size()) + 1);
-  luaL_argexpected(
-      lua,
-      kind == LUA_TNUMBER || kind == LUA_TSTRING || kind == LUA_TFUNCTION || kind == LUA_TTABLE,
-      replacementArgument, "string/function/table");
+  // A game record stands in for a table.
+  const bool isTable = kind == LUA_TTABLE || findProxiedTable(lua, replacementArgument);
+  luaL_argexpected(lua,
+                   kind == LUA_TNUMBER || kind == LUA_TSTRING || kind == LUA_TFUNCTION || isTable,
+                   replacementArgument, "string/function/table");
+  Replacing replacing{.subject = subject, .kind = kind};
+  if (kind == LUA_TNUMBER || kind == LUA_TSTRING) {
+    std::size_t length = 0;
+    const char* text = lua_tolstring(lua, replacementArgument, &length);
+    replacing.text = {text, length};
+  }
   const bool anchored = takeAnchor(pattern);
   PatternMatcher matcher(lua, subject, pattern);
   luaL_Buffer buffer;
@@ -208,7 +223,7 @@ int replace(lua_State* lua) {
     const auto end = matcher.matchAt(at);
     if (end && end != lastEnd) {
       ++count;
-      changed = addReplacement(lua, buffer, matcher, at, *end) || changed;
+      changed = addReplacement(lua, buffer, matcher, replacing, at, *end) || changed;
       at = *end;
       lastEnd = end;
     } else if (at < subject.size()) {

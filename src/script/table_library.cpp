@@ -1,5 +1,10 @@
 #include "script/table_library.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <fmt/core.h>
+
 #include "script/list_editing.h"
 #include "script/proxies.h"
 #include "script/stack.h"
@@ -7,8 +12,10 @@
 namespace marrowick {
 namespace {
 
-/// A table that goes on beyond this contains itself.
+/// Deeper than any record of the game, and than the machine's stack would take much further.
 constexpr int maxCloneDepth = 100;
+/// What copying one entry of a table is charged, as instructions.
+constexpr std::int64_t cloneEntry = 100;
 
 /// The library's own function, which the wrapper has as its upvalue.
 lua_CFunction standardFunction(lua_State* lua) {
@@ -60,21 +67,34 @@ int sortProxy(lua_State* lua) {
   return 0;
 }
 
-void pushClone(lua_State* lua, const Value& value, int depth) {
+/// `within` holds the tables that lead to this one.
+void pushClone(lua_State* lua, const Value& value, std::vector<Table::Identity>& within) {
   const auto* table = value.getIf<TablePtr>();
   if (!table) return pushValue(lua, value);
-  if (depth > maxCloneDepth) throw ScriptError("tableClone: the table contains itself");
+  const Table::Identity identity = (*table)->identity();
+  if (std::ranges::find(within, identity) != within.end()) {
+    throw ScriptError("tableClone: the table contains itself");
+  }
+  if (within.size() == maxCloneDepth) {
+    throw ScriptError(
+        fmt::format("tableClone: the table is too deep to copy (over {} levels)", maxCloneDepth));
+  }
+  const Values keys = (*table)->keys();
+  Interpreter::charge(lua, cloneEntry * (1 + static_cast<std::int64_t>(keys.size())));
+  within.push_back(identity);
   lua_newtable(lua);
-  for (const Value& key : (*table)->keys()) {
+  for (const Value& key : keys) {
     pushValue(lua, key);
-    pushClone(lua, (*table)->get(key), depth + 1);
+    pushClone(lua, (*table)->get(key), within);
     lua_rawset(lua, -3);
   }
+  within.pop_back();
 }
 
 /// Here, and not with the other helpers, because what it makes are the script's own tables.
 int tableClone(lua_State* lua) {
-  pushClone(lua, readValue(lua, 1), 0);
+  std::vector<Table::Identity> within;
+  pushClone(lua, readValue(lua, 1), within);
   return 1;
 }
 

@@ -58,15 +58,19 @@ class Debugging : public ScriptFixture {
  protected:
   Debugging() {
     const auto readLine = [this]() -> std::optional<std::string> {
+      // The developer takes their time, which is not the script's.
+      now += std::chrono::seconds(10);
       if (typed.empty()) return std::nullopt;
       std::string line = typed.front();
       typed.pop_front();
       return line;
     };
     const auto writeLine = [this](std::string_view line) { shown.emplace_back(line); };
-    state.emplace(ScriptOptions{.debugger = DebuggerTerminal{readLine, writeLine}});
+    state.emplace(ScriptOptions{.debugger = DebuggerTerminal{readLine, writeLine},
+                                .limits = {.clock = [this] { return now; }}});
   }
 
+  std::chrono::steady_clock::time_point now;
   std::deque<std::string> typed;
   Lines shown;
 };
@@ -77,11 +81,12 @@ TEST_F(Debugging, ShowsTheStackAndWorksOnTheLocalsUntilToldToGoOn) {
   EXPECT_EQ(run(R"(local bonus = 10
                    local function total(points)
                      dbg()
+                     for _ = 1, 1e4 do end
                      return points + bonus
                    end
                    return (total(2)))"),
             "25");
-  EXPECT_THAT(shown, ElementsAre("Stopped at", "    mod:3 in total", "    mod:6",
+  EXPECT_THAT(shown, ElementsAre("Stopped at", "    mod:3 in total", "    mod:7",
                                  HasSubstr("continue"), "2 10 0", StartsWith("debugger:1:")));
   EXPECT_THAT(typed, ElementsAre("unread"));
 }

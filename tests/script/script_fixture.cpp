@@ -1,5 +1,8 @@
 #include "script/script_fixture.h"
 
+#include <lauxlib.h>
+#include <lualib.h>
+
 #include "core/scripting/moddable.h"
 #include "core/text.h"
 
@@ -41,6 +44,18 @@ std::vector<int>& numbersOf(Club* club) {
 int numberAt(const Club& club, Index index) {
   MODDABLE(numberAt, club, index);
   return club.numbers.at(index);
+}
+
+std::string standardAnswer(const std::string& chunk) {
+  lua_State* lua = luaL_newstate();
+  luaL_openlibs(lua);
+  const bool ran = luaL_loadbufferx(lua, chunk.data(), chunk.size(), "=mod", "t") == LUA_OK &&
+                   lua_pcall(lua, 0, 1, 0) == LUA_OK;
+  std::size_t length = 0;
+  const char* text = lua_tolstring(lua, -1, &length);
+  std::string answer = (ran ? "" : "failed: ") + std::string(text, length);
+  lua_close(lua);
+  return answer;
 }
 
 std::string ScriptFixture::run(std::string_view source) {

@@ -30,6 +30,15 @@ int addScore(Club& club, int points);
 /// Those of the installed club when `club` is null.
 std::vector<int>& numbersOf(Club* club);
 
+/// A clock that stands still, so that only the work that a test counts can stop its scripts.
+inline std::chrono::steady_clock::time_point stoppedClock() {
+  return {};
+}
+
+/// What Lua's own library, as the game links it, makes of a chunk: the text that it returns, or
+/// "failed: " and its error.
+std::string standardAnswer(const std::string& chunk);
+
 class ScriptFixture : public CoreFixture {
  protected:
   /// What the source returns, as one text.
@@ -38,7 +47,8 @@ class ScriptFixture : public CoreFixture {
   std::string failure(std::string_view source);
 
   Installed<Club> club;
-  std::optional<ScriptState> state{ScriptOptions{.limits = {.instructions = 5'000'000}}};
+  std::optional<ScriptState> state{
+      ScriptOptions{.limits = {.instructions = 5'000'000, .clock = stoppedClock}}};
 };
 
 }  // namespace marrowick

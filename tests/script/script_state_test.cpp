@@ -32,6 +32,7 @@ TEST_F(Scripts, TheGamesRecordsBehaveLikeTables) {
       {"local t = {} c.members[1].own = t return c.members[1].own == t", "true"},
       {"numbersOf(c)[1] = 5 numbersOf()[2] = 6 return table.unpack(c.numbers)", "5 6 2"},
       {"mine = addScore(c, 2) return mine, addScore == addScore", "2 true"},
+      {"return ('a-b-c'):gsub('%a', c.fees)", "1-2-c 3"},
   };
   for (const auto& [source, expected] : cases) {
     run("c = TheClub c.numbers = {3, 1, 2} c.fees = {a = 1, b = 2} c.members = {{name = 'Ada'}} "
@@ -64,9 +65,11 @@ TEST_F(Scripts, EveryFailureNamesTheModAndTheLine) {
       {"TheClub.spots = {{}} local s = TheClub.spots[1] TheClub.spots = {} return s.x",
        "no longer exists"},
       {"local t = {} t[1] = t tableClone(t)", "contains itself"},
+      {"local t = {} for i = 1, 101 do t = {t} end tableClone(t)",
+       "tableClone: the table is too deep to copy (over 100 levels)"},
       {"local function f() return 1 + f() end f()", "stack overflow"},
       {"local function f() findFirst({1}, f) end f()", "stack overflow"},
-      {"local function f() return f() end f()", "without end"},
+      {"local function f() return f() end f()", "over 5 million instructions"},
   };
   for (const auto& [source, message] : cases) {
     EXPECT_THAT(failure(std::string("\n") + source),

@@ -1,8 +1,5 @@
 // The scripts' text search must answer as Lua's own does, errors included, for it replaces it.
 
-#include <lauxlib.h>
-#include <lualib.h>
-
 #include "script/script_fixture.h"
 
 namespace marrowick {
@@ -23,19 +20,6 @@ end
 local function replaced(s, p, r, n) return show(string.gsub(s, p, r, n)) end
 local upper = function(...) return show(...):upper() end
 return show(pcall()";
-
-/// What Lua's own library makes of the same call.
-std::string standardAnswer(const std::string& chunk) {
-  lua_State* lua = luaL_newstate();
-  luaL_openlibs(lua);
-  const bool ran = luaL_loadbufferx(lua, chunk.data(), chunk.size(), "=mod", "t") == LUA_OK &&
-                   lua_pcall(lua, 0, 1, 0) == LUA_OK;
-  std::size_t length = 0;
-  const char* text = lua_tolstring(lua, -1, &length);
-  std::string answer = (ran ? "" : "failed: ") + std::string(text, length);
-  lua_close(lua);
-  return answer;
-}
 
 using Search = ScriptFixture;
 

@@ -13,8 +13,12 @@ using testing::HasSubstr;
 
 class EndlessScripts : public ModFixture {
  protected:
-  // A tenth of the game's budget stops them as surely, and sooner.
-  EndlessScripts() : ModFixture(Options{.scriptLimits = {.instructions = 5'000'000}}) {}
+  // A tenth of the game's budget stops them as surely, and sooner. The clock stands still, so that
+  // the count of their work, not the machine's speed, is what stops them.
+  EndlessScripts()
+      : ModFixture(Options{.scriptLimits = {.instructions = 5'000'000, .clock = [] {
+                                              return std::chrono::steady_clock::time_point();
+                                            }}}) {}
 };
 
 TEST_F(EndlessScripts, AreStoppedAtTheConsoleAndAsModsAndTheGamePlaysOn) {
@@ -23,9 +27,16 @@ TEST_F(EndlessScripts, AreStoppedAtTheConsoleAndAsModsAndTheGamePlaysOn) {
       "string.rep('a', 40):find(string.rep('a*', 40) .. 'b')",
       "table.move({}, 1, 1 << 40, 1, {})",
       "xpcall(error, function() while true do end end)",
+      "while true do local x = Cards.dunk.color end",
+      "while true do local n = #Engine.mods end",
+      "while true do for _ in pairs(Cards) do end end",
+      "while true do tableClone(Cards.dunk) end",
+      "while true do print('x') end",
+      "while true do pcall(error, 'x') end",
   };
   const auto stopped = [](const std::string& name) {
-    return HasSubstr(name + ":1: the script runs without end");
+    return HasSubstr(
+        name + ":1: the script ran over 5 million instructions without returning to the game");
   };
   for (const std::string line : lines) {
     console("EXEC:" + line);
@@ -36,6 +47,7 @@ TEST_F(EndlessScripts, AreStoppedAtTheConsoleAndAsModsAndTheGamePlaysOn) {
     EXPECT_THAT(loading.error.value_or(""), stopped("mods/endless/code.lua")) << line;
     takeErrors();
     EXPECT_EQ(console("EXEC:print(#string.rep('ab', 3))"), "6");
+    step();
   }
   EXPECT_THAT(startMatchWith({"dunk", "pass"}).hand, testing::SizeIs(2));
 }
