@@ -103,6 +103,8 @@ TEST_F(NumberBorder, IsRefusedOrAnsweredAndThePlayGoesOn) {
        Then::pickTeams, "updateTeamSelectionIcons: the grid holds 20 teams"},
       {Where::match, "Cards.dunk.cost = 2147483647", Then::endTurn,
        "cost: expected an integer from -100000 to 100000"},
+      {Where::match, "Cards.dunk.params.POINTS = createParamPoints(2147483647)", Then::play,
+       "createParamPoints: argument 1: expected an integer from -100000 to 100000"},
       {Where::match, "Cards.dunk.position = -2147483648", Then::play,
        "position: expected an integer from 1 to 6"},
       {Where::match, "Game.player.hand[1].costToPlay = -2147483648", Then::play, "costToPlay"},
