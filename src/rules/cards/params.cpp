@@ -6,57 +6,57 @@ namespace marrowick {
 
 EXPOSE(ParamTypes, Enumerators<ParamTypes>::names().allNames());
 
-CardParam createParamPoints(int value) {
+CardParam createParamPoints(CardNumber value) {
   MODDABLE(createParamPoints, value);
   return {ParamTypes::tPOINTS, value};
 }
 
-CardParam createParamEnergy(int value) {
+CardParam createParamEnergy(CardNumber value) {
   MODDABLE(createParamEnergy, value);
   return {ParamTypes::tENERGY, value};
 }
 
-CardParam createParamNoise(int value) {
+CardParam createParamNoise(CardNumber value) {
   MODDABLE(createParamNoise, value);
   return {ParamTypes::tNOISE, value};
 }
 
-CardParam createParamLeverage(int value) {
+CardParam createParamLeverage(CardNumber value) {
   MODDABLE(createParamLeverage, value);
   return {ParamTypes::tLEVERAGE, value};
 }
 
-CardParam createParamDraw(int value) {
+CardParam createParamDraw(CardNumber value) {
   MODDABLE(createParamDraw, value);
   return {ParamTypes::tDRAW, value};
 }
 
-CardParam createParamShotclock(int value) {
+CardParam createParamShotclock(CardNumber value) {
   MODDABLE(createParamShotclock, value);
   return {ParamTypes::tSHOTCLOCK, value};
 }
 
-CardParam createParamBurden(int value) {
+CardParam createParamBurden(CardNumber value) {
   MODDABLE(createParamBurden, value);
   return {ParamTypes::tBURDEN, value};
 }
 
-CardParam createParamUnstoppable(int value) {
+CardParam createParamUnstoppable(CardNumber value) {
   MODDABLE(createParamUnstoppable, value);
   return {ParamTypes::tSPECIAL, value};
 }
 
-CardParam createParamEssential(int value) {
+CardParam createParamEssential(CardNumber value) {
   MODDABLE(createParamEssential, value);
   return {ParamTypes::tSPECIAL, value};
 }
 
-CardParam createParamInstant(int value) {
+CardParam createParamInstant(CardNumber value) {
   MODDABLE(createParamInstant, value);
   return {ParamTypes::tSPECIAL, value};
 }
 
-CardParam createParamBoostable(int value) {
+CardParam createParamBoostable(CardNumber value) {
   MODDABLE(createParamBoostable, value);
   return {ParamTypes::tBOOSTABLE, value};
 }
@@ -142,7 +142,7 @@ void describe(Enumerators<ParamTypes>& types) {
 
 void describe(Fields<CardParam>& fields) {
   fields.add("paramType", &CardParam::paramType);
-  fields.add("value", &CardParam::value);
+  fields.add("value", &CardParam::value, Range{-largestCardNumber, largestCardNumber});
 }
 
 }  // namespace marrowick

@@ -7,9 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/scripting/convert.h"
 #include "core/scripting/described.h"
 
 namespace marrowick {
+
+/// Far beyond any card's cost or number, and still far from overflowing when they are added up.
+inline constexpr int largestCardNumber = 100'000;
+/// What a script may give as a card's number.
+using CardNumber = InRange<-largestCardNumber, largestCardNumber>;
 
 enum class ParamTypes {
   tPOINTS,
@@ -35,17 +41,17 @@ using Params = std::map<std::string, CardParam, std::less<>>;
 inline constexpr int permanentFlag = 1;
 inline constexpr int temporaryFlag = 2;
 
-CardParam createParamPoints(int value);
-CardParam createParamEnergy(int value);
-CardParam createParamNoise(int value);
-CardParam createParamLeverage(int value);
-CardParam createParamDraw(int value);
-CardParam createParamShotclock(int value);
-CardParam createParamBurden(int value);
-CardParam createParamUnstoppable(int value);
-CardParam createParamEssential(int value);
-CardParam createParamInstant(int value);
-CardParam createParamBoostable(int value);
+CardParam createParamPoints(CardNumber value);
+CardParam createParamEnergy(CardNumber value);
+CardParam createParamNoise(CardNumber value);
+CardParam createParamLeverage(CardNumber value);
+CardParam createParamDraw(CardNumber value);
+CardParam createParamShotclock(CardNumber value);
+CardParam createParamBurden(CardNumber value);
+CardParam createParamUnstoppable(CardNumber value);
+CardParam createParamEssential(CardNumber value);
+CardParam createParamInstant(CardNumber value);
+CardParam createParamBoostable(CardNumber value);
 
 /// 0 for a parameter that is absent.
 int getCardParamValue(const CardParam* param);
