@@ -1,7 +1,7 @@
 // A seeded fuzz of mods that replace the game's operations with ones that answer junk. The game
 // refuses what it cannot use, plays on, and works as before once its own operations are back.
-// MARROWICK_JUNK_ROUNDS lengthens the visit, and MARROWICK_JUNK_AT_ONCE sets how many are
-// replaced together.
+// MARROWICK_JUNK_ROUNDS lengthens the visit, MARROWICK_JUNK_AT_ONCE sets how many are replaced
+// together and MARROWICK_JUNK_SEED which; the disabled Replay plays one round again by its names.
 
 #include <chrono>
 #include <condition_variable>
@@ -49,10 +49,8 @@ constexpr std::string_view libraryWords[] = {
 
 /// Each operation of the list of globals, as "TFilter.isType" or "Engine.setVisibleScreen".
 std::vector<std::string> operationNames() {
-  // These would stop at the debugger's prompt, quit, or take long without a parameter to get
-  // wrong; the ones after them only the game's own start calls.
-  const std::vector<std::string> left = {
-      "main", "initOnce", "onMenuDebuggerEnable", "screenshotAllCards", "rkQuit", "rnQuit"};
+  // These would stop at the debugger's prompt, start the game anew, or take long.
+  const std::vector<std::string> left = {"initOnce", "onMenuDebuggerEnable", "screenshotAllCards"};
   std::vector<std::string> names;
   for (const std::string& line : listGameGlobals()) {
     const std::size_t open = line.find('(');
