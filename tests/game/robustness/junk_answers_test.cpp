@@ -38,8 +38,9 @@ int fromEnvironment(const char* name, int usual) {
   return text ? std::max(1, std::atoi(text)) : usual;
 }
 
-constexpr int usualRounds = 12;
-constexpr int usualAtOnce = 30;
+constexpr int usualRounds = 8;
+/// Enough for each operation to be replaced once, in one state or another.
+constexpr int usualAtOnce = 42;
 /// Longer than any round takes under the sanitizers, by far.
 const std::chrono::seconds longestRound{fromEnvironment("MARROWICK_JUNK_PATIENCE", 30)};
 
