@@ -1,5 +1,7 @@
 #include "core/random.h"
 
+#include <fmt/core.h>
+
 #include "core/installed.h"
 #include "core/scripting/moddable.h"
 
@@ -24,6 +26,13 @@ int rkGetRandomInt(int low, int high) {
   MODDABLE(rkGetRandomInt, low, high);
   return current<Random>().between(low, high);
 }
+
+// Callers index lists with the draw.
+SCRIPT_ANSWER(rkGetRandomInt, [](int answer, int low, int high) {
+  if (answer == low || (answer > low && answer <= high)) return std::string();
+  return high <= low ? fmt::format("expected {}, got {}", low, answer)
+                     : fmt::format("expected an integer from {} to {}, got {}", low, high, answer);
+});
 
 void rkSetRandomSeed(std::int64_t seed) {
   MODDABLE(rkSetRandomSeed, seed);

@@ -84,6 +84,11 @@ std::map<std::uintptr_t, const ScriptForm*>& formsByFunction() {
   return forms;
 }
 
+std::map<std::uintptr_t, const AnswerCheck*>& checksByFunction() {
+  static std::map<std::uintptr_t, const AnswerCheck*> checks;
+  return checks;
+}
+
 const std::shared_ptr<Namespace>& registry() {
   static const auto globals = std::make_shared<Namespace>();
   return globals;
@@ -128,6 +133,9 @@ Operation::Operation(std::string_view name, const Signature& signature, Invoke i
   if (const auto form = formsByFunction().find(function); form != formsByFunction().end()) {
     setForm(*form->second);
   }
+  if (const auto check = checksByFunction().find(function); check != checksByFunction().end()) {
+    setAnswerCheck(*check->second);
+  }
 }
 
 void attachScriptForm(std::uintptr_t function, const ScriptForm& form) {
@@ -135,6 +143,14 @@ void attachScriptForm(std::uintptr_t function, const ScriptForm& form) {
   if (const auto found = operationsByFunction().find(function);
       found != operationsByFunction().end()) {
     found->second->setForm(form);
+  }
+}
+
+void attachAnswerCheck(std::uintptr_t function, const AnswerCheck& check) {
+  checksByFunction()[function] = &check;
+  if (const auto found = operationsByFunction().find(function);
+      found != operationsByFunction().end()) {
+    found->second->setAnswerCheck(check);
   }
 }
 
@@ -166,8 +182,16 @@ std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
   const ScopedValue watching(originalResults_, &originalResults);
   try {
     const FunctionPtr replacement = replacement_;
-    return keep(form_ ? form_->callReplacement(*replacement, arguments)
-                      : callScript(*replacement, signature_, arguments));
+    Place::Pin answer = form_ ? form_->callReplacement(*replacement, arguments)
+                              : callScript(*replacement, signature_, arguments);
+    if (check_) {
+      if (const std::string reason = check_->refusal(answer.get(), arguments); !reason.empty()) {
+        throw RefusedResult(replacement->origin(), reason);
+      }
+    }
+    return keep(std::move(answer));
+  } catch (const RefusedResult& refused) {
+    reportScriptError(refused.naming(name_));
   } catch (const ScriptError& error) {
     reportScriptError(error);
   }

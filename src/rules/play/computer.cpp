@@ -161,10 +161,15 @@ bool aiPlayTurn(Game& game, Participant& side) {
   MODDABLE(aiPlayTurn, game, side);
   rkLog("-------------- aiPlayTurn ---------------");
   game.isAutoPlayActive = true;
-  while (playBestCard(game, side)) {
+  for (Pile before = side.hand; playBestCard(game, side); before = side.hand) {
     playWhooshIfSilent();
     positionCards(game, {.updateCosts = true});
-    if (game.action.instant) continue;
+    if (game.action.instant) {
+      // Only a mod's replacement keeps a played card where it was, and the same card would be
+      // played again for ever.
+      if (side.hand == before) return false;
+      continue;
+    }
     if (isEndOfQuarter(game)) return true;
     if (addShotClock(game, -1)) return false;
   }

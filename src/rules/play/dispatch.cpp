@@ -49,6 +49,14 @@ ProcessingOrder getProcessingOrder(const Game& game, const Participant* actor) {
   return {game.enemy, game.player};
 }
 
+SCRIPT_ANSWER(getProcessingOrder, [](const ProcessingOrder& answer, const Game& game,
+                                     const Participant*) {
+  const bool isBoth = (answer.first == game.player && answer.second == game.enemy) ||
+                      (answer.first == game.enemy && answer.second == game.player);
+  return isBoth ? std::string()
+                : std::string("expected the two sides of the game, one after the other");
+});
+
 void processPiles(Game& game, const std::vector<PileEntry>& entries, const CardVisitor& visit) {
   MODDABLE(processPiles, game, entries, visit);
   for (const PileEntry& entry : entries) {

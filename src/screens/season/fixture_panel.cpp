@@ -164,6 +164,13 @@ TeamBox createTeamBox(ActorId parent, const Team& team, bool isHome) {
   return {holder, box};
 }
 
+// The rows of the fixture link their boxes for the focus.
+SCRIPT_ANSWER(createTeamBox, [](const TeamBox& answer) {
+  return rkActorExists(answer.holder) && rkActorExists(answer.box)
+             ? std::string()
+             : std::string("expected the holder and the box, two actors that exist");
+});
+
 void onButtonPlayNextGame(const PointerEvent& click) {
   MODDABLE(onButtonPlayNextGame, click);
   for (const MatchupRow& row : visibleRows()) {

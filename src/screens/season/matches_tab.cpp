@@ -61,6 +61,11 @@ void createFixtureIfNeeded() {
   if (fixture >= season().fixtures.size() || view.fixturePanels.contains(fixture)) return;
   builtSeasonView("createFixtureIfNeeded");
   SeasonTab& tab = seasonTab(TabMark::matches);
+  // A screen whose building failed half-way has no content there.
+  if (!rkActorExists(tab.contentID)) {
+    throw ScriptError(
+        "createFixtureIfNeeded: the tab Matches of the season screen has not been built");
+  }
   createFixtureNavigationOnce(tab);
   view.fixturePanels[fixture] = createFixturePanel(tab.contentID, fixture);
 }
