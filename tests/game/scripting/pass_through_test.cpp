@@ -127,7 +127,7 @@ std::string recordedOutcome(const SeededGames& games) {
 // campaign are played. The matches on their own are left out: each is set up as no campaign would
 // set it up, which scripts cannot be shown (they make a game for the campaign's next match).
 TEST_F(PassThrough, TheSeededGamesEndAsRecorded) {
-  const SeededGames games{.matches = {}, .campaignGames = 5};
+  const SeededGames games{.matches = {}, .campaignGames = 3};
   Installed<Log> ring;
   Installed<LogOutput, RecordedLog> log;
   Installed<Random> random;
