@@ -156,15 +156,19 @@ TEST_F(PassThrough, ATeamIsEdited) {
   EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
-TEST_F(PassThrough, ACampaignIsPlayedThroughItsScreens) {
+TEST_F(PassThrough, AWonGameLeadsToTheSeasonsTabs) {
   startInRegion("Europe");
   enter(CompetitionKind::tournament);
   playNextGame(Result::win);
   for (const TabMark tab : {TabMark::bracket, TabMark::stats, TabMark::matches}) {
     click(seasonTab(tab).buttonID);
   }
+  EXPECT_THAT(takeErrors(), IsEmpty());
+}
 
-  // The piles and the settings during the next game, which the computer then wins.
+TEST_F(PassThrough, AGameShowsItsPilesAndSettingsAndALossEndsTheSeason) {
+  startInRegion("Europe");
+  enter(CompetitionKind::tournament);
   season().competition.len = 1;
   tipOff();
   for (const char* key : {"M", "E", "Q", "R", "ESC"}) {
