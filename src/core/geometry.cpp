@@ -23,7 +23,7 @@ void describe(Fields<Size>& fields) {
 }
 
 void describe(Fields<Rectangle>& fields) {
-  fields.spread();
+  fields.spreadOrWhole();
   fields.add("x", &Rectangle::x);
   fields.add("y", &Rectangle::y);
   fields.add("w", &Rectangle::w);

@@ -44,12 +44,6 @@ Pile makeDeck(std::string_view cardIDs) {
   return deck;
 }
 
-std::string idsOf(const Pile& pile) {
-  std::vector<std::string> ids;
-  for (const CardPtr& card : pile) ids.push_back(card->cardID);
-  return join(ids, " ");
-}
-
 std::string pairingsOf(const Fixture& fixture) {
   std::vector<std::string> games;
   for (const MatchupPtr& game : fixture.games)

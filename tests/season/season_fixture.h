@@ -17,7 +17,6 @@ class SeasonFixture : public CoreFixture {
 
 // Cards are named by their ids, separated by spaces.
 Pile makeDeck(std::string_view cardIDs);
-std::string idsOf(const Pile& pile);
 
 /// "5-1 2-6": the games, with the teams counted from 1 and the home team first.
 std::string pairingsOf(const Fixture& fixture);

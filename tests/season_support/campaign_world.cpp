@@ -1,6 +1,7 @@
 #include "season_support/campaign_world.h"
 
 #include "catalogue/catalogue.h"
+#include "core/text.h"
 
 namespace marrowick {
 
@@ -9,6 +10,12 @@ CampaignWorld::CampaignWorld() : files(findDataDirectory().value(), userDirector
   if (!prepareCatalogue()) throw std::logic_error("the catalogue is not valid");
   setAchievementNames();
   loadTeams();
+}
+
+std::string idsOf(const Pile& pile) {
+  std::vector<std::string> ids;
+  for (const CardPtr& card : pile) ids.push_back(card->cardID);
+  return join(ids, " ");
 }
 
 }  // namespace marrowick

@@ -33,4 +33,7 @@ struct CampaignWorld {
   Installed<Season> campaign{createTestSeason()};
 };
 
+/// The ids of the cards, separated by spaces.
+std::string idsOf(const Pile& pile);
+
 }  // namespace marrowick

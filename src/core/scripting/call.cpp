@@ -93,6 +93,7 @@ void BoundArguments::writeBack() const {
 }
 
 Values BoundArguments::resultToValues(const Parameter& result, void* object) const {
+  answered_.reset();
   if (!object) return {Value()};
   const ScriptType& type = result.type();
   const bool isReference = result.passing != Passing::value;
@@ -110,10 +111,12 @@ Values BoundArguments::resultToValues(const Parameter& result, void* object) con
 
   Values values;
   type.spread(*place, values);
+  answered_ = {values, place->find()};
   return values;
 }
 
-Place::Pin callScript(const Function& function, const Signature& signature, Arguments arguments) {
+Place::Pin callScript(const Function& function, const Signature& signature, Arguments arguments,
+                      const std::optional<Answered>* previous) {
   const auto lease = std::make_shared<bool>();
   Values values;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
@@ -133,6 +136,7 @@ Place::Pin callScript(const Function& function, const Signature& signature, Argu
 
   // The results are read while the lease lasts, since they may hold what was lent.
   const Values results = function.call(values);
+  if (previous && *previous && (*previous)->values == results) return (*previous)->object;
   try {
     return resultFromValues(signature.result, results);
   } catch (const ScriptError& error) {

@@ -22,6 +22,14 @@ struct Signature {
 /// The address of each argument. For a pointer parameter it is the pointer itself.
 using Arguments = std::span<void* const>;
 
+/// What the game's own function answered a script: the values that the script was given, and the
+/// C++ object behind them. A replacement that hands the same values on answers that same object,
+/// with all that the values do not show of it.
+struct Answered {
+  Values values;
+  Place::Pin object;
+};
+
 /// A script's arguments as C++ objects, for the length of one call.
 class BoundArguments {
  public:
@@ -34,6 +42,8 @@ class BoundArguments {
   /// The call's result as the script gets it. A record that is returned for changing is shown where
   /// it lies, if it is `Shared` or a near part of an argument or a global; any other is copied.
   Values resultToValues(const Parameter& result, void* object) const;
+  /// The latest result that `resultToValues` gave.
+  const std::optional<Answered>& answered() const { return answered_; }
 
  private:
   struct Copy {
@@ -45,6 +55,7 @@ class BoundArguments {
   std::vector<Place::Pin> objects_;
   std::vector<void*> addresses_;
   std::vector<Copy> copies_;
+  mutable std::optional<Answered> answered_;
 };
 
 /// Results of a script that the game cannot take, from a script that stands in for an operation.
@@ -61,8 +72,10 @@ class RefusedResult : public ScriptError {
 };
 
 /// Calls a script, and gives its results as `resultFromValues` does. Arguments are lent to it until
-/// it returns.
-Place::Pin callScript(const Function& function, const Signature& signature, Arguments arguments);
+/// it returns. When the script answers just what `previous` holds by then, its object is the
+/// answer.
+Place::Pin callScript(const Function& function, const Signature& signature, Arguments arguments,
+                      const std::optional<Answered>* previous = nullptr);
 
 /// A script's results as the C++ object that its caller expects; null for `void` or a null pointer.
 /// What the script made is refused unless the caller can use it (`ScriptType::requireWhole`).

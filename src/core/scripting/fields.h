@@ -169,6 +169,12 @@ class Fields {
   /// As an argument or a result, the record is its fields one after the other: a `Point` is x, y.
   /// Fields that a script leaves out keep their defaults.
   void spread() { type_.setSpread(); }
+  /// Spread, and also taken as the one table that a script's constructor makes of it, for a record
+  /// that scripts build as a table, as `Rectangle(x, y, w, h)` does.
+  void spreadOrWhole() {
+    type_.setSpread();
+    type_.setTakesWholeTable();
+  }
 
  private:
   template <class Member, class Owner>

@@ -166,7 +166,10 @@ Values Operation::callOriginal(const Values& values) {
   // A form that did not reach the game's function leaves the wish unspent.
   originalWanted_ = false;
   arguments->writeBack();
-  if (originalResults_) *originalResults_ = results;
+  if (originalResults_) {
+    *originalResults_ = arguments->answered();
+    if (!*originalResults_) *originalResults_ = Answered{results, nullptr};
+  }
   return results;
 }
 
@@ -178,12 +181,12 @@ Place::Pin Operation::keep(Place::Pin result) {
 
 std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
   if (std::exchange(originalWanted_, false)) return std::nullopt;
-  std::optional<Values> originalResults;
+  std::optional<Answered> originalResults;
   const ScopedValue watching(originalResults_, &originalResults);
   try {
     const FunctionPtr replacement = replacement_;
-    Place::Pin answer = form_ ? form_->callReplacement(*replacement, arguments)
-                              : callScript(*replacement, signature_, arguments);
+    Place::Pin answer = form_ ? form_->callReplacement(*replacement, arguments, &originalResults)
+                              : callScript(*replacement, signature_, arguments, &originalResults);
     if (check_) {
       if (const std::string reason = check_->refusal(answer.get(), arguments); !reason.empty()) {
         throw RefusedResult(replacement->origin(), reason);
@@ -196,15 +199,9 @@ std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
     reportScriptError(error);
   }
   // The work must be done once: not lost with the script, and not repeated.
-  try {
-    if (originalResults) {
-      Place::Pin answer = resultFromValues(scriptSignature().result, *originalResults);
-      return keep(form_ ? form_->toGameAnswer(std::move(answer)) : std::move(answer));
-    }
-  } catch (const ScriptError&) {
-    // The result was a reference that only lasted for the script's call; it has to be found again.
-  }
-  return std::nullopt;
+  if (!originalResults) return std::nullopt;
+  Place::Pin answer = originalResults->object;
+  return keep(form_ ? form_->toGameAnswer(std::move(answer)) : std::move(answer));
 }
 
 Value Operation::get() const {

@@ -36,7 +36,8 @@ class ScriptForm {
   virtual Values invoke(const BoundArguments& arguments) const = 0;
   /// Calls a script that replaces the operation for a caller in C++, whose arguments these are: the
   /// script is given them in the form's shape.
-  virtual Place::Pin callReplacement(const Function& script, Arguments arguments) const = 0;
+  virtual Place::Pin callReplacement(const Function& script, Arguments arguments,
+                                     const std::optional<Answered>* previous) const = 0;
   /// The form's answer as the C++ function gives it.
   virtual Place::Pin toGameAnswer(Place::Pin answer) const = 0;
 };
@@ -98,7 +99,7 @@ class Operation final : public Global {
   FunctionPtr replacement_;
   bool originalWanted_ = false;
   /// Where the running replacement's last call of the original leaves its results.
-  std::optional<Values>* originalResults_ = nullptr;
+  std::optional<Answered>* originalResults_ = nullptr;
   /// Keeps alive the latest results, which callers may hold by reference.
   std::vector<Place::Pin> results_;
 };

@@ -166,11 +166,11 @@ void RecordType::requireWholeParts(const void* record) const {
   }
 }
 
-bool RecordType::takesWholeTable(std::span<const Value> values) const {
-  if (values.empty() || !values.front().getIf<TablePtr>() || fields_.empty()) return false;
-  // Where the first field is itself a table, a table there is that field.
-  const Field& first = fields_.front();
-  return first.type && !first.type().isSpread() && !dynamic_cast<const TableType*>(&first.type());
+bool RecordType::isWholeTable(std::span<const Value> values) const {
+  if (!takesWholeTable_ || values.empty()) return false;
+  const auto* table = values.front().getIf<TablePtr>();
+  if (!table) return false;
+  return !dynamic_cast<const NativeTable*>(table->get()) || locate(values.front());
 }
 
 void RecordType::spread(const Place& place, Values& values) const {
@@ -185,7 +185,7 @@ void RecordType::spread(const Place& place, Values& values) const {
 }
 
 void RecordType::gather(void* record, std::span<const Value>& values, Reading& reading) const {
-  if (!spread_ || takesWholeTable(values)) return ScriptType::gather(record, values, reading);
+  if (!spread_ || isWholeTable(values)) return ScriptType::gather(record, values, reading);
   for (const Field& field : fields_) {
     if (field.type && field.type().isSpread()) {
       field.type().gather(field.locate(record), values, reading);

@@ -38,6 +38,7 @@ class RecordType final : public TableType {
   void setExtras(Place::Step toExtras) { toExtras_ = std::move(toExtras); }
   void setAnnex(Place::Step toAnnex) { toAnnex_ = std::move(toAnnex); }
   void setSpread() { spread_ = true; }
+  void setTakesWholeTable() { takesWholeTable_ = true; }
 
   Value get(const Place& place, const Value& key) const override;
   void set(void* record, const Value& key, const Value& value, Reading& reading) const override;
@@ -57,9 +58,9 @@ class RecordType final : public TableType {
   void requireWholeParts(const void* record) const override;
 
  private:
-  /// A script may hand a spread record as the one table that it is shown as elsewhere, as
-  /// `Rectangle(x, y, w, h)` makes it.
-  bool takesWholeTable(std::span<const Value> values) const;
+  /// Whether the next value is the whole of a spread record that takes whole tables: a script's own
+  /// table, or a proxy of such a record. A proxy of any other record is never the whole.
+  bool isWholeTable(std::span<const Value> values) const;
   const Field* findField(const Value& key) const;
   Extras* findExtras(void* record) const;
   Table* findAnnex(void* record) const;
@@ -70,6 +71,7 @@ class RecordType final : public TableType {
   Place::Step toExtras_;
   Place::Step toAnnex_;
   bool spread_ = false;
+  bool takesWholeTable_ = false;
 };
 
 /// The enumerators of an enum. A script can only hand over one of these.

@@ -92,12 +92,13 @@ class FormOf final : public ScriptForm {
     return Shape::Bound::invoke(call_, arguments);
   }
 
-  Place::Pin callReplacement(const Function& script, Arguments arguments) const override {
+  Place::Pin callReplacement(const Function& script, Arguments arguments,
+                             const std::optional<Answered>* previous) const override {
     return Native::withObjects(arguments, [&](auto&&... given) {
       return std::apply(
           [&](const auto&... shaped) {
             const auto run = [&](Arguments addresses) {
-              return callScript(script, Shape::Bound::signature, addresses);
+              return callScript(script, Shape::Bound::signature, addresses, previous);
             };
             return toGameAnswer(Shape::Bound::withAddresses(run, shaped...));
           },

@@ -61,6 +61,17 @@ void describeNode(Fields<MenuItem>& fields) {
   fields.add("iconStyle", &MenuItem::iconStyle);
 }
 
+/// The search of `findMenuItem` without a mod's replacement, for the field `parent`: reading a
+/// field must not call a replacement, which may read that very field again.
+FoundMenuItem searchMenu(MenuItem& node, const std::function<bool(MenuItem&)>& condition) {
+  // A copy, because the condition may change the list.
+  for (const MenuItemPtr& item : MenuItems(node.items)) {
+    if (condition(*item)) return {item, node.shared_from_this()};
+    if (FoundMenuItem found = searchMenu(*item, condition)) return found;
+  }
+  return {};
+}
+
 }  // namespace
 
 RowKind MenuItem::kind() const {
@@ -96,7 +107,7 @@ FoundMenuItem actor2menu(ActorId actor, MenuItem& node) {
 }
 
 Nullable<MenuItem> parentMenu(const MenuItem& item) {
-  return findMenuItem(*mainMenuTree(), [&](const MenuItem& other) { return &other == &item; }).node;
+  return searchMenu(*mainMenuTree(), [&](const MenuItem& other) { return &other == &item; }).node;
 }
 
 Nullable<MenuItem> getSubitem4key(const MenuItem& node, std::string_view key) {

@@ -57,6 +57,39 @@ TEST_F(ScriptCalls, LinkingAnythingButAListLogsTheFaultAndLinksNothing) {
   EXPECT_EQ(links().at(ActorId(9002)).left, ActorId(9001));
 }
 
+// Each operation whose arguments name what caused it, with a side, a card or nothing in each of
+// those places. `hand` is the bottom side's hand, `stack` its stack; each line answers what it did,
+// after what the moves logged.
+TEST_F(ScriptCalls, NameTheirCauseBySideCardOrNothing) {
+  const std::pair<const char*, const char*> operations[] = {
+      {"moveCard(Game, {cause}, Game.player, hand[1], hand, Game.player.discardPile, "
+       "CardPosition.atEnd, false) return #hand",
+       "1"},
+      {"addEnergy(Game, {cause}, Game.player, 2) return Game.player.energyCurrent", "11"},
+      {"createNewCard(Game, {cause}, Game.player, Cards.dunk, hand, CardPosition.atEnd, false, 6) "
+       "return #hand",
+       "3"},
+      {"TStack.discardUsed({cause}, createAlerting(Game, Game.player, stack[1], nil, 1), false) "
+       "return #stack",
+       "0"},
+      {"TCardDraw.cloneIntoHand(Game, {cause}, Game.player)({{Cards.block}}) return #hand", "3"},
+  };
+  for (const char* cause :
+       {"Game.player, hand[2]", "Game.player, nil", "nil, hand[2]", "nil, nil"}) {
+    for (const auto& [call, answer] : operations) {
+      Participant& player = startMatchWith({"dunk", "layup"});
+      stageCards(player, player.stack, {"block"});
+      const std::string line = fmt::format(
+          fmt::runtime(fmt::format("EXEC:local hand, stack = Game.player.hand, Game.player.stack "
+                                   "rkLog((function() {} end)())",
+                                   call)),
+          fmt::arg("cause", cause));
+      const std::string printed = console(line);
+      EXPECT_EQ(printed.substr(printed.rfind('\n') + 1), answer) << line;
+    }
+  }
+}
+
 TEST_F(ScriptCalls, AButtonTakesTheRectangleThatScriptsMake) {
   EXPECT_EQ(console("EXEC:local button = createButton(rkGetRootID(), Rectangle(0, 0, 200, 80), "
                     "Image('ui/icon-info', ''), Button('sign', 'Hi', function() end)) "
