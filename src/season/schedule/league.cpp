@@ -68,6 +68,11 @@ void createFixuresSeason() {
 void createNfixtures(int n, bool playTwice) {
   MODDABLE(createNfixtures, n, playTwice);
   if (n < 2) return;
+  // The schedule names the season's teams by their places.
+  if (const int teams = length(season().teams); n > teams) {
+    throw ScriptError(
+        fmt::format("a schedule for {} teams is refused, for the season has {}", n, teams));
+  }
   std::vector<std::size_t> teams(n);
   std::iota(teams.begin(), teams.end(), 0);
   const int half = n / 2;
