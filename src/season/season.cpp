@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/installed.h"
+#include "core/lists.h"
 #include "core/scripting/moddable.h"
 
 namespace marrowick {
@@ -17,6 +18,22 @@ TeamPtr createTestTeam(std::string name, TeamControl control) {
 }
 
 }  // namespace
+
+Team& Season::team(Index index) const {
+  if (index >= teams.size()) {
+    throw ScriptError(
+        fmt::format("there is no team {}, for the season has {}", index.ordinal(), teams.size()));
+  }
+  return *teams[index];
+}
+
+Fixture& Season::fixture(Index index) const {
+  if (index >= fixtures.size()) {
+    throw ScriptError(fmt::format("there is no fixture {}, for the season has {}", index.ordinal(),
+                                  fixtures.size()));
+  }
+  return const_cast<Fixture&>(fixtures[index]);
+}
 
 Season& season() {
   return current<Season>();
@@ -79,7 +96,11 @@ void describe(Fields<Season>& fields) {
   fields.add("level", &Season::level);
   fields.add("teams", &Season::teams);
   fields.add("fixtures", &Season::fixtures);
-  fields.add("currentFixture", &Season::currentFixture);
+  // Before a campaign there are no fixtures, and the first is current.
+  fields.add("currentFixture", &Season::currentFixture,
+             [](const Season& campaign, const Value& value) {
+               requireInRange(value, {1, std::max<std::int64_t>(1, length(campaign.fixtures))});
+             });
   fields.add("currentRound", &Season::currentRound);
   fields.add("currentMatch", &Season::currentMatch, Saved::no);
   fields.add("cardsPlayed", &Season::cardsPlayed);

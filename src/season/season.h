@@ -34,7 +34,9 @@ struct Season {
   Stat trackedStatTab = Stat::pts;
   Extras extras;
 
-  Team& team(Index index) const { return *teams.at(index); }
+  /// Throws a `ScriptError` when a script has left no such team or fixture.
+  Team& team(Index index) const;
+  Fixture& fixture(Index index) const;
   bool isHuman(Index index) const { return team(index).isHuman(); }
   bool hasHuman(const Matchup& game) const { return isHuman(game.home) || isHuman(game.away); }
 

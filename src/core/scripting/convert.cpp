@@ -1,5 +1,7 @@
 #include "core/scripting/convert.h"
 
+#include <fmt/core.h>
+
 namespace marrowick {
 
 bool Convert<bool>::from(const Value& value) {
@@ -7,6 +9,13 @@ bool Convert<bool>::from(const Value& value) {
   if (value.isNil() || value == Value(0)) return false;
   if (value != Value(1)) value.refuse("a boolean");
   return true;
+}
+
+void requireInRange(const Value& value, Range range) {
+  const std::int64_t number = value.asInteger();
+  if (number < range.min || number > range.max) {
+    value.refuse(fmt::format("an integer from {} to {}", range.min, range.max));
+  }
 }
 
 std::string Convert<std::string>::from(const Value& value) {

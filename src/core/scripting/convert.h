@@ -48,6 +48,37 @@ struct Convert<Integer> {
   }
 };
 
+/// The whole numbers that a field or a parameter takes, ends included.
+struct Range {
+  std::int64_t min = 0;
+  std::int64_t max = 0;
+};
+
+/// Throws the error for a number outside `range`, or for a value that is no whole number.
+void requireInRange(const Value& value, Range range);
+
+/// A parameter that scripts must give within these bounds: a call with a number outside them is
+/// refused before the function runs, so that its arithmetic can rely on them. C++ passes an `int`.
+template <int min, int max>
+struct InRange {
+  static constexpr bool isInteger = true;
+
+  InRange() = default;
+  InRange(int number) : value(number) {}
+  operator int() const { return value; }
+
+  int value = min;
+};
+
+template <int min, int max>
+struct Convert<InRange<min, max>> {
+  static Value to(InRange<min, max> number) { return number.value; }
+  static InRange<min, max> from(const Value& value) {
+    requireInRange(value, {min, max});
+    return static_cast<int>(value.asInteger());
+  }
+};
+
 template <>
 struct Convert<std::string> {
   static Value to(const std::string& text) { return text; }

@@ -63,6 +63,29 @@ class Fields {
     type_.addField({std::move(name), &typeOf<Member>, stepTo(member), {}, {}, saved});
   }
 
+  /// A number that must lie in `range`. A write outside it is refused, and the field keeps its
+  /// value.
+  template <class Member, class Owner>
+  void add(std::string name, Member Owner::*member, Range range, Saved saved = Saved::yes) {
+    Field field{std::move(name), &typeOf<Member>, stepTo(member), {}, {}, saved};
+    field.check = [range](const void*, const Value& value, Audience) {
+      if (!value.isNil()) requireInRange(value, range);
+    };
+    type_.addField(std::move(field));
+  }
+
+  /// A field whose value must fit the rest of the game, such as an index into another list:
+  /// `check(record, value)` throws a `ScriptError` that says what is allowed. Only scripts' writes
+  /// are checked, since a file's fields come in any order; a loaded file is checked as a whole.
+  template <class Member, class Owner, std::invocable<const Record&, const Value&> Check>
+  void add(std::string name, Member Owner::*member, Check check, Saved saved = Saved::yes) {
+    Field field{std::move(name), &typeOf<Member>, stepTo(member), {}, {}, saved};
+    field.check = [check](const void* record, const Value& value, Audience source) {
+      if (source == Audience::script) check(detail::as<Record>(record), value);
+    };
+    type_.addField(std::move(field));
+  }
+
   /// A member of a member record, under a name of this record's own.
   template <class Part, class Member>
   void add(std::string name, Part Record::*part, Member Part::*member, Saved saved = Saved::yes) {

@@ -14,6 +14,7 @@ Value viewField(const Field& field, const Place& record) {
 
 void assignField(const Field& field, void* record, const Value& value, Reading& reading) {
   if (field.readOnly) throw ScriptError("it cannot be changed");
+  if (field.check) field.check(record, value, reading.source);
   if (field.type) {
     field.type().assign(field.locate(record), value, reading);
   } else {
@@ -65,6 +66,12 @@ void RecordType::addFieldsOf(const RecordType& part, const Place::Step& toPart) 
     field.locate = through(toPart, field.locate);
     field.compute = through(toPart, field.compute);
     field.store = through(toPart, field.store);
+    if (field.check) {
+      field.check = [toPart, check = field.check](const void* whole, const Value& value,
+                                                  Audience source) {
+        check(toPart(const_cast<void*>(whole)), value, source);
+      };
+    }
     addField(std::move(field));
   }
   if (part.toExtras_) toExtras_ = through(toPart, part.toExtras_);

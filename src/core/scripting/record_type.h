@@ -8,6 +8,10 @@ namespace marrowick {
 
 enum class Saved { no, yes };
 
+/// What a field takes beyond what its type does. It throws a `ScriptError` that says what is
+/// allowed.
+using FieldCheck = std::function<void(const void* record, const Value& value, Audience source)>;
+
 struct Field {
   std::string name;
   TypeRef type = nullptr;  ///< Null for a field that is computed.
@@ -16,6 +20,8 @@ struct Field {
   std::function<void(void* record, const Value&)> store;
   Saved saved = Saved::yes;
   bool readOnly = false;
+  /// Asked before every write, from scripts and from files alike.
+  FieldCheck check;
 };
 
 class RecordType final : public TableType {

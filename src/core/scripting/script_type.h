@@ -36,7 +36,7 @@ template <class T>
 std::string typeNameOf() {
   if constexpr (std::same_as<T, bool>) {
     return "boolean";
-  } else if constexpr (std::integral<T>) {
+  } else if constexpr (std::integral<T> || requires { T::isInteger; }) {
     return "integer";
   } else if constexpr (std::floating_point<T>) {
     return "number";

@@ -107,7 +107,7 @@ std::string currentGameDescription() {
   const std::string series =
       currentSeries() ? " " + getBestOfNames().at(campaign.winsNeeded()) : "";
   return fmt::format("{} [{}]{}\n{}", campaign.competition.title, campaign.level.name, series,
-                     campaign.fixtures.at(campaign.currentFixture).title);
+                     campaign.fixture(campaign.currentFixture).title);
 }
 
 void setNoise(const Game& game) {

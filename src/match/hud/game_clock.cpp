@@ -103,8 +103,8 @@ void updateClockGfx() {
   queueHalfDisc(clock.gray, isPartial && degrees <= 180, 0);
 }
 
-void setClockTime(int secondsPassed, int minutesToPlay, ActorId timeLabel, ActorId periodLabel,
-                  Border border) {
+void setClockTime(SecondsPassed secondsPassed, MinutesToPlay minutesToPlay, ActorId timeLabel,
+                  ActorId periodLabel, Border border) {
   MODDABLE(setClockTime, secondsPassed, minutesToPlay, timeLabel, periodLabel, border);
   constexpr int fewPlays = 18;
   const PeriodTime time = getSecondsAndPeriod({minutesToPlay, secondsPassed}, border);

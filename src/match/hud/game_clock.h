@@ -13,8 +13,8 @@ void createClock(ActorId parent);
 /// Queues the dial's jump to the time that has been played.
 void updateClockGfx();
 /// Writes the labels at once.
-void setClockTime(int secondsPassed, int minutesToPlay, ActorId timeLabel, ActorId periodLabel,
-                  Border border);
+void setClockTime(SecondsPassed secondsPassed, MinutesToPlay minutesToPlay, ActorId timeLabel,
+                  ActorId periodLabel, Border border);
 /// Both of these for the match's time, with a border shown as the start of the next period.
 void redrawClock();
 

@@ -86,10 +86,10 @@ void createCrunchtimeWarning(const Game& game, ActorId parent) {
   };
 }
 
-void updateCrunchtimeWarning(std::optional<int> secondsPassed) {
+void updateCrunchtimeWarning(std::optional<SecondsPassed> secondsPassed) {
   MODDABLE(updateCrunchtimeWarning, secondsPassed);
   GameClock clock = currentGame().gameClock;
-  clock.secondsPassed = secondsPassed.value_or(clock.secondsPassed);
+  if (secondsPassed) clock.secondsPassed = *secondsPassed;
   const PeriodTime time = getSecondsAndPeriod(clock, Border::startsPeriod);
   CrunchTime& notice = matchHud().crunchtime;
   const bool isCrunchTime = time.secondsLeft <= secondsPerMinute;

@@ -17,7 +17,7 @@ void showHandFullNotice(bool show);
 
 void createCrunchtimeWarning(const Game& game, ActorId parent);
 /// For the time that the clock's face has reached; by default the match's own.
-void updateCrunchtimeWarning(std::optional<int> secondsPassed = {});
+void updateCrunchtimeWarning(std::optional<SecondsPassed> secondsPassed = {});
 
 /// "01:30 left in 2nd", with the values in green or, near the end, in red.
 std::string getRemainingTimeString(int secondsLeft, std::string_view timeText,

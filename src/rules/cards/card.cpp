@@ -25,14 +25,15 @@ int& costOf(Card& card, CostField field) {
 void describeSavedFields(Fields<Card>& fields) {
   fields.add("cardID", &Card::cardID);
   fields.add("name", &Card::name);
-  fields.add("cost", &Card::cost);
-  fields.add("costThisTurn", &Card::costThisTurn);
-  fields.add("costToPlay", &Card::costToPlay);
+  const Range cardNumber{-largestCardNumber, largestCardNumber};
+  fields.add("cost", &Card::cost, cardNumber);
+  fields.add("costThisTurn", &Card::costThisTurn, cardNumber);
+  fields.add("costToPlay", &Card::costToPlay, cardNumber);
   fields.add("ai", &Card::ai);
   fields.add("params", &Card::params);
-  fields.add("burden", &Card::burden);
+  fields.add("burden", &Card::burden, cardNumber);
   fields.add("origin", &Card::origin);
-  fields.add("position", &Card::position);
+  fields.add("position", &Card::position, Range{1, teamPosition});
   fields.add("playerName", &Card::playerName);
   fields.addFieldsOf(&Card::state);
   fields.allowExtras(&Card::extras);

@@ -142,7 +142,7 @@ void describe(Enumerators<ParamTypes>& types) {
 
 void describe(Fields<CardParam>& fields) {
   fields.add("paramType", &CardParam::paramType);
-  fields.add("value", &CardParam::value);
+  fields.add("value", &CardParam::value, Range{-largestCardNumber, largestCardNumber});
 }
 
 }  // namespace marrowick

@@ -11,6 +11,9 @@
 
 namespace marrowick {
 
+/// Far beyond any card's cost or number, and still far from overflowing when they are added up.
+inline constexpr int largestCardNumber = 100'000;
+
 enum class ParamTypes {
   tPOINTS,
   tENERGY,

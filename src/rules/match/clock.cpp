@@ -53,8 +53,9 @@ PeriodTime getSecondsAndPeriod(const GameClock& clock, Border border) {
 }
 
 void describe(Fields<GameClock>& fields) {
-  fields.add("minutesToPlay", &GameClock::minutesToPlay);
-  fields.add("secondsPassed", &GameClock::secondsPassed);
+  fields.add("minutesToPlay", &GameClock::minutesToPlay,
+             Range{quartersInGame, quartersInGame * longestQuarterMinutes});
+  fields.add("secondsPassed", &GameClock::secondsPassed, Range{0, mostSecondsPassed});
   fields.allowAnnex(&GameClock::screen);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/scripting/convert.h"
 #include "core/scripting/described.h"
 #include "core/scripting/value.h"
 
@@ -12,6 +13,14 @@ namespace marrowick {
 
 inline constexpr int secondsPerMinute = 60;
 inline constexpr int quartersInGame = 4;
+/// The longest quarter that a competition may have.
+inline constexpr int longestQuarterMinutes = 60;
+/// Far beyond any match, and still far from overflowing in the course of one.
+inline constexpr int mostSecondsPassed = 1'000'000'000;
+
+/// What a script may give as the seconds played and as the length of regulation.
+using SecondsPassed = InRange<0, mostSecondsPassed>;
+using MinutesToPlay = InRange<quartersInGame, quartersInGame * longestQuarterMinutes>;
 
 struct GameClock {
   int minutesToPlay = 48;  ///< All four quarters.

@@ -14,6 +14,11 @@
 namespace marrowick {
 
 inline constexpr int highestLevel = 6;
+/// Far beyond any level's stamina, draw or shot clock.
+inline constexpr int largestLevelSetting = 1000;
+/// What a script may give as a level's index, and as one of its settings.
+using LevelIndex = InRange<1, highestLevel>;
+using LevelSetting = InRange<0, largestLevelSetting>;
 inline constexpr int loudestNoise = 100;
 /// From this many team fouls on, a foul gives free throws.
 inline constexpr int foulLimit = 5;

@@ -1,6 +1,7 @@
 #include "rules/match/preparation.h"
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/random.h"
 #include "core/scripting/moddable.h"
 #include "core/scripting/script_form.h"
@@ -110,7 +111,7 @@ SCRIPT_FORM(setupDrawPile, [](Participant& participant, Team& seasonTeam) {
 
 RampValue increaseDuringSeason(int startValue, int endValue, int currentFixture) {
   MODDABLE(increaseDuringSeason, startValue, endValue, currentFixture);
-  const int value = startValue - 1 + currentFixture;
+  const int value = addSaturated(startValue - std::int64_t{1}, currentFixture);
   return {std::min(value, endValue), value > endValue};
 }
 

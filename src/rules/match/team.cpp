@@ -1,5 +1,6 @@
 #include "rules/match/team.h"
 
+#include "core/numbers.h"
 #include "core/scripting/moddable.h"
 #include "rules/match/participant.h"
 
@@ -18,7 +19,7 @@ TeamStats createTeamStats() {
 }
 
 void creditPoints(PlayerStats& stats, int points) {
-  stats.pts += points;
+  stats.pts = addSaturated(stats.pts, points);
   ++(points == 1 ? stats.pts1 : points == 2 ? stats.pts2 : stats.pts3);
 }
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/scripting/moddable.h"
 #include "rules/cards/hints.h"
 #include "rules/match/sounds.h"
@@ -84,13 +85,13 @@ void scorePoints(Game& game, Participant& target, Card& card, int amount) {
   if (amount <= 0) return;
   matchView().shotScored(card, target);
   sfx(netSounds);
-  target.score += amount;
+  target.score = addSaturated(target.score, amount);
   rkLog(game.player->name, game.player->score, "vs", game.enemy->score, game.enemy->name);
   matchView().scoreChanged(target);
 
   if (target.isHuman()) {
     grantReached(scoreMilestones, target.score);
-    target.scoredThisTurn += amount;
+    target.scoredThisTurn = addSaturated(target.scoredThisTurn, amount);
     grantReached(turnScoreMilestones, target.scoredThisTurn);
   }
   Team& team = *target.originalTeam;

@@ -2,6 +2,7 @@
 
 #include "core/installed.h"
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/scripting/moddable.h"
 #include "rules/match/match_view.h"
 
@@ -78,7 +79,7 @@ bool setShotClock(Game& game, int value) {
 
 bool addShotClock(Game& game, int delta) {
   MODDABLE(addShotClock, game, delta);
-  return setShotClock(game, game.shotClockRemaining + delta);
+  return setShotClock(game, addSaturated(game.shotClockRemaining, delta));
 }
 
 void describe(Enumerators<PeriodEnd>& ends) {

@@ -110,7 +110,7 @@ std::vector<MatchupRow> visibleRows() {
 }  // namespace
 
 FixturePanel createFixturePanel(ActorId parent, Index fixture) {
-  const Fixture shown = season().fixtures.at(fixture);
+  const Fixture shown = season().fixture(fixture);
   FixturePanel panel{.actorID = createLayer(parent, "fixture")};
   createLabel(panel.actorID, shown.title,
               {.font = fonts::sixty, .align = Align::centre, .maxWidth = 1700});

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "engine/engine.h"
+#include "season/season.h"
 
 namespace marrowick {
 
@@ -76,16 +78,31 @@ void describe(Fields<FixturePanel>& fields) {
   fields.add("scrollBottom", &FixturePanel::scrollBottom);
 }
 
+SeasonTab& SeasonView::shownTab() const {
+  const Index shown = activeTab.value_or(Index());
+  if (shown >= tabs.size()) {
+    throw ScriptError(fmt::format("the season screen has no tab {}, for it has {}", shown.ordinal(),
+                                  tabs.size()));
+  }
+  return *tabs[shown];
+}
+
 void describe(Fields<SeasonView>& fields) {
   fields.inherit<ScreenView>();
   fields.add("isSeasonOver", &SeasonView::isSeasonOver);
   fields.add("panel", &SeasonView::panel);
   fields.add("tabs", &SeasonView::tabs);
-  fields.add("activeTab", &SeasonView::activeTab);
+  // 0 before the first tab is shown.
+  fields.add("activeTab", &SeasonView::activeTab, [](const SeasonView& view, const Value& value) {
+    if (!value.isNil()) requireInRange(value, {0, length(view.tabs)});
+  });
   fields.add("tabsLine", &SeasonView::tabsLine);
   fields.add("statProgressID", &SeasonView::statProgressID);
   fields.add("settingsButtonID", &SeasonView::settingsButtonID);
-  fields.add("visibleFixture", &SeasonView::visibleFixture);
+  fields.add("visibleFixture", &SeasonView::visibleFixture,
+             [](const SeasonView&, const Value& value) {
+               requireInRange(value, {1, std::max<std::int64_t>(1, length(season().fixtures))});
+             });
   fields.add("fixturePanels", &SeasonView::fixturePanels);
   fields.add("btnFixturePrev", &SeasonView::btnFixturePrev);
   fields.add("btnFixtureCurr", &SeasonView::btnFixtureCurr);

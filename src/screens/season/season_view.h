@@ -61,7 +61,8 @@ struct SeasonView : ScreenView {
   ActorId btnFixturePrevIcon;
   ActorId btnFixtureNextIcon;
 
-  SeasonTab& shownTab() const { return *tabs.at(activeTab.value_or(0)); }
+  /// Throws a `ScriptError` when a script has taken that tab away.
+  SeasonTab& shownTab() const;
 };
 
 SeasonView& seasonView();

@@ -1,5 +1,8 @@
 #include "screens/setup/teams_view.h"
 
+#include <fmt/core.h>
+
+#include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "core/text.h"
 #include "core/translate.h"
@@ -128,6 +131,12 @@ void createTeamsFooter(TeamsView& view, EventHandler onPlay) {
 
 void updateTeamSelectionIcons(const TeamsView& view, int cpu, int player) {
   MODDABLE(updateTeamSelectionIcons, view, cpu, player);
+  if (cpu < 0 || player < 0 || std::int64_t{cpu} + player > length(view.teams)) {
+    throw ScriptError(fmt::format(
+        "updateTeamSelectionIcons: the grid holds {} teams, so {} computer and {} player teams "
+        "cannot be selected",
+        view.teams.size(), cpu, player));
+  }
   const bool countIsFine = view.limits.allow(cpu + player);
   showNote(view.icon1, view.teamsNote, countIsFine, countNote(view.limits, cpu, player));
   showNote(

@@ -14,9 +14,6 @@ namespace {
 
 // Far beyond any campaign, and still far from overflowing in the course of one.
 constexpr int largestTotal = 1'000'000'000;
-constexpr int largestCardNumber = 100'000;
-constexpr int largestSetting = 1000;
-constexpr int longestQuarter = 60;
 
 bool isWithin(int value, int low, int high) {
   return value >= low && value <= high;
@@ -66,9 +63,11 @@ bool areTeamsSound() {
 
 bool isLevelSound() {
   const Level& level = season().level;
-  return isWithin(level.index, 1, highestLevel) && isWithin(level.stamina, 1, largestSetting) &&
-         isWithin(level.draw, 1, largestSetting) && isWithin(level.shotClock, 0, largestSetting) &&
-         isWithin(level.initialShotClock.value_or(0), 0, largestSetting);
+  return isWithin(level.index, 1, highestLevel) &&
+         isWithin(level.stamina, 1, largestLevelSetting) &&
+         isWithin(level.draw, 1, largestLevelSetting) &&
+         isWithin(level.shotClock, 0, largestLevelSetting) &&
+         isWithin(level.initialShotClock.value_or(0), 0, largestLevelSetting);
 }
 
 bool isCompetitionSound() {
@@ -78,7 +77,7 @@ bool isCompetitionSound() {
     const int wins = competition.rounds[round];
     if (round < first ? wins != 0 : !isWithin(wins, 1, winsInBestOfSeven)) return false;
   }
-  return isWithin(competition.len, 1, longestQuarter) && season().currentRound >= first &&
+  return isWithin(competition.len, 1, longestQuarterMinutes) && season().currentRound >= first &&
          season().currentRound <= finalRound;
 }
 

@@ -36,7 +36,7 @@ std::string getSaveHeader(const Season& campaign) {
   std::vector<std::string> names;
   for (const Index team : getHumanTeams()) names.push_back(campaign.team(team).name);
   return fmt::format("{}\n{} [{}]\n{}", join(names, ", "), campaign.competition.title,
-                     campaign.level.name, campaign.fixtures.at(campaign.currentFixture).title);
+                     campaign.level.name, campaign.fixture(campaign.currentFixture).title);
 }
 
 void mergeTables(const Table& source, Table& target, const FieldNames& skip, int depth) {

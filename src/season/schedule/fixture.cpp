@@ -1,6 +1,8 @@
 #include "season/schedule/fixture.h"
 
+#include "core/lists.h"
 #include "core/scripting/moddable.h"
+#include "season/season.h"
 
 namespace marrowick {
 
@@ -21,14 +23,25 @@ Index getMatchupWinner(const Series& matchPair) {
   return first.points > second.points ? first.team : second.team;
 }
 
+namespace {
+
+/// A team of the season's, by its place in the list.
+void requireTeam(const Value& value) {
+  requireInRange(value, {1, length(season().teams)});
+}
+
+}  // namespace
+
 void describe(Fields<SeriesEntry>& fields) {
-  fields.add("team", &SeriesEntry::team);
+  fields.add("team", &SeriesEntry::team,
+             [](const SeriesEntry&, const Value& value) { requireTeam(value); });
   fields.add("points", &SeriesEntry::points);
 }
 
 void describe(Fields<Matchup>& fields) {
-  fields.add("home", &Matchup::home);
-  fields.add("away", &Matchup::away);
+  const auto isTeam = [](const Matchup&, const Value& value) { requireTeam(value); };
+  fields.add("home", &Matchup::home, isTeam);
+  fields.add("away", &Matchup::away, isTeam);
   fields.add("ptsH", &Matchup::ptsH);
   fields.add("ptsA", &Matchup::ptsA);
   fields.add("actorH", &Matchup::actorH);

@@ -24,7 +24,7 @@ void reduceFullSeasonShotclock(Level& level) {
 
 }  // namespace
 
-int getShotclockStart(int listed, int level) {
+int getShotclockStart(LevelSetting listed, LevelIndex level) {
   MODDABLE(getShotclockStart, listed, level);
   const Competition& competition = season().competition;
   if (competition.isFullSeason()) return getFullSeasonShotclockStart(level);
@@ -33,7 +33,7 @@ int getShotclockStart(int listed, int level) {
   return listed + stepsToFinals;
 }
 
-int getFullSeasonShotclockStart(int level) {
+int getFullSeasonShotclockStart(LevelIndex level) {
   MODDABLE(getFullSeasonShotclockStart, level);
   return 17 - level;
 }

@@ -3,12 +3,14 @@
 
 #pragma once
 
+#include "rules/match/game.h"
+
 namespace marrowick {
 
 /// For the first fixture, given the value `listed` for the finals. The season's competition and
 /// teams must be set.
-int getShotclockStart(int listed, int level);
-int getFullSeasonShotclockStart(int level);
+int getShotclockStart(LevelSetting listed, LevelIndex level);
+int getFullSeasonShotclockStart(LevelIndex level);
 
 /// One step: after each league fixture, and after each round of the playoffs.
 void reduceShotclockSeason();

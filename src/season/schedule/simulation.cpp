@@ -51,7 +51,7 @@ int creditCard(Team& team, const Card& card) {
 FixtureProgress simulateAiGames(bool roundDone) {
   MODDABLE(simulateAiGames, roundDone);
   FixtureProgress progress{.roundDone = roundDone};
-  for (const MatchupPtr& game : Matchups(season().fixtures.at(season().currentFixture).games)) {
+  for (const MatchupPtr& game : Matchups(season().fixture(season().currentFixture).games)) {
     if (game->isPlayed()) continue;
     if (season().hasHuman(*game)) {
       progress.allPlayed = false;

@@ -73,13 +73,14 @@ std::optional<std::string> getLevelName(int index) {
 }
 
 void describe(Fields<Level>& fields) {
-  fields.add("index", &Level::index);
+  const Range setting{0, largestLevelSetting};
+  fields.add("index", &Level::index, Range{1, highestLevel});
   fields.add("name", &Level::name);
   fields.add("pic", &Level::pic);
-  fields.add("stamina", &Level::stamina);
-  fields.add("draw", &Level::draw);
-  fields.add("shotClock", &Level::shotClock);
-  fields.add("initialShotClock", &Level::initialShotClock);
+  fields.add("stamina", &Level::stamina, setting);
+  fields.add("draw", &Level::draw, setting);
+  fields.add("shotClock", &Level::shotClock, setting);
+  fields.add("initialShotClock", &Level::initialShotClock, setting);
 }
 
 }  // namespace marrowick

@@ -92,8 +92,9 @@ TEST_F(ScriptForms, TheMatchIsPreparedFromAGameOfTheSchedule) {
        "rkLog(g.isHomeGame, g.enemy.name == Season.teams[m.home].name, #g.player.hand)",
        "false true 5"},
   });
-  EXPECT_THAT(console("EXEC:prepareBattle(Game, {home = 99, away = 1})"),
-              testing::HasSubstr("the campaign has no team 99"));
+  EXPECT_THAT(
+      console("EXEC:prepareBattle(Game, {home = 99, away = 1})"),
+      testing::HasSubstr("prepareBattle: argument 2: home: expected an integer from 1 to 10"));
   EXPECT_THAT(takeErrors(), testing::SizeIs(1));
 }
 
