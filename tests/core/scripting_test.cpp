@@ -100,6 +100,33 @@ std::optional<int> injuredPlace(const Club& club) {
   return club.injured ? std::optional(club.injured->ordinal()) : std::nullopt;
 }
 
+/// The two who start, in either order.
+struct Pair {
+  std::shared_ptr<Player> first;
+  std::shared_ptr<Player> second;
+};
+
+void describe(Fields<Pair>& fields) {
+  fields.add("first", &Pair::first);
+  fields.add("second", &Pair::second);
+}
+
+Pair openingPair(const Club& club) {
+  MODDABLE(openingPair, club);
+  return {club.players.at(0), club.players.at(1)};
+}
+
+SCRIPT_ANSWER(openingPair, [](const Pair& answer, const Club& club) {
+  const auto plays = [&](const auto& player) { return std::ranges::count(club.players, player); };
+  const bool isPair = plays(answer.first) && plays(answer.second) && answer.first != answer.second;
+  return isPair ? std::string() : std::string("expected two players of the club");
+});
+
+std::function<int(int)> bonusRule(int bonus) {
+  MODDABLE(bonusRule, bonus);
+  return [bonus](int points) { return points + bonus; };
+}
+
 class Scripting : public CoreFixture {
  protected:
   Installed<Club> club;
@@ -272,6 +299,44 @@ TEST_F(Scripting, AFailingReplacementIsReportedAndTheWorkIsDoneOnce) {
     EXPECT_EQ(club->score, 3);
   }
   EXPECT_THAT(log->errors, ElementsAre("broken", "broken"));
+}
+
+TEST_F(Scripting, AReplacementsAnswerIsCheckedAndTheGamesOwnAnswersForOneThatIsRefused) {
+  view->set("players",
+            makeTable({{1, makeTable({{"name", "Ada"}})}, {2, makeTable({{"name", "Bea"}})}}));
+  const Value ada = global("TheClub.players.1");
+  const Value bea = global("TheClub.players.2");
+  const auto pair = [](const Value& first, const Value& second) {
+    return makeTable({{"first", first}, {"second", second}});
+  };
+  const std::tuple<Value, const char*, const char*> cases[] = {
+      {pair(bea, ada), "Bea", ""},
+      {makeTable({}), "Ada", "openingPair: result: first: expected a Player, got nil"},
+      {makeTable({{"first", ada}}), "Ada",
+       "openingPair: result: second: expected a Player, got nil"},
+      {pair(ada, makeTable({{"name", "Cy"}})), "Ada", "openingPair: result: expected two players"},
+      {pair(ada, ada), "Ada", "openingPair: result: expected two players of the club"},
+  };
+  for (const auto& [answer, first, refusal] : cases) {
+    gameGlobals()->set("openingPair", makeFunction([&](const Values&) { return Values{answer}; }));
+    EXPECT_EQ(openingPair(*club).first->name, first);
+    EXPECT_THAT(log->errors, testing::Each(HasSubstr(refusal)));
+    log->errors.clear();
+  }
+
+  // The game's own work is not done twice: its answer stands for the refused one.
+  const FunctionPtr previousScore = global("addScore").asFunction();
+  gameGlobals()->set("addScore", makeFunction([&](const Values& arguments) {
+                       previousScore->call(arguments);
+                       return Values{"many"};
+                     }));
+  EXPECT_EQ(addScore(*club, 3), 3);
+  EXPECT_EQ(club->score, 3);
+
+  gameGlobals()->set("bonusRule", makeFunction([](const Values&) { return Values{}; }));
+  EXPECT_EQ(bonusRule(2)(1), 3);
+  EXPECT_THAT(log->errors, ElementsAre(HasSubstr("result: expected an integer"),
+                                       HasSubstr("bonusRule: result: expected a function")));
 }
 
 TEST_F(Scripting, AScriptFunctionCanBeAHook) {

@@ -136,7 +136,7 @@ Place::Pin callScript(const Function& function, const Signature& signature, Argu
   try {
     return resultFromValues(signature.result, results);
   } catch (const ScriptError& error) {
-    throw ScriptError(fmt::format("{}: result: {}", function.origin(), error.what()));
+    throw RefusedResult(function.origin(), error.what());
   }
 }
 
@@ -144,7 +144,18 @@ Place::Pin resultFromValues(const Parameter& result, const Values& values) {
   if (!result.type) return nullptr;
   std::span<const Value> rest = values;
   if (Place::Pin object = borrow(result, rest)) return object;
-  return build(result, rest);
+  Place::Pin made = build(result, rest);
+  if (made) result.type().requireWhole(made.get());
+  return made;
+}
+
+RefusedResult::RefusedResult(std::string origin, std::string_view reason)
+    : ScriptError(fmt::format("{}: result: {}", origin, reason)),
+      origin_(std::move(origin)),
+      reason_(reason) {}
+
+ScriptError RefusedResult::naming(std::string_view operation) const {
+  return ScriptError(fmt::format("{}: {}: result: {}", origin_, operation, reason_));
 }
 
 void reportScriptError(const ScriptError& error) {

@@ -47,11 +47,25 @@ class BoundArguments {
   std::vector<Copy> copies_;
 };
 
+/// Results of a script that the game cannot take, from a script that stands in for an operation.
+class RefusedResult : public ScriptError {
+ public:
+  RefusedResult(std::string origin, std::string_view reason);
+
+  /// The complaint, naming the operation that the script replaces.
+  ScriptError naming(std::string_view operation) const;
+
+ private:
+  std::string origin_;
+  std::string reason_;
+};
+
 /// Calls a script, and gives its results as `resultFromValues` does. Arguments are lent to it until
 /// it returns.
 Place::Pin callScript(const Function& function, const Signature& signature, Arguments arguments);
 
 /// A script's results as the C++ object that its caller expects; null for `void` or a null pointer.
+/// What the script made is refused unless the caller can use it (`ScriptType::requireWhole`).
 Place::Pin resultFromValues(const Parameter& result, const Values& values);
 
 /// The operation that the game offers scripts for the C++ function at this address, as `get` of

@@ -75,6 +75,13 @@ void ListType::fill(void* list, const Table& table, Reading& reading) const {
   }
 }
 
+void ListType::requireWholeParts(const void* list) const {
+  void* const items = const_cast<void*>(list);
+  for (std::size_t index = 0; index < list_.size(items); ++index) {
+    item_().requireWholePart(list_.at(items, index), std::to_string(index + 1));
+  }
+}
+
 Value MapType::get(const Place& place, const Value& key) const {
   const Place::Pin map = place.read();
   Place::Pin nativeKey;
@@ -123,6 +130,14 @@ void ChoiceType::assign(void* choice, const Value& value, Reading& reading) cons
     } catch (const ScriptError&) {
       if (&alternative == &alternatives_.back()) throw;
       reading.depth = depth;
+    }
+  }
+}
+
+void ChoiceType::requireWholeParts(const void* choice) const {
+  for (const Alternative& alternative : alternatives_) {
+    if (const void* held = alternative.find(const_cast<void*>(choice))) {
+      return alternative.type().requireWhole(held);
     }
   }
 }

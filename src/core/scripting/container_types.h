@@ -26,6 +26,9 @@ class ListType final : public TableType {
   std::string name() const override { return "{" + item_().name() + "}"; }
   void fill(void* list, const Table& table, Reading& reading) const override;
 
+ protected:
+  void requireWholeParts(const void* list) const override;
+
  private:
   TypeRef item_;
   Operations list_;
@@ -74,6 +77,9 @@ class ChoiceType final : public ScriptType {
   void spread(const Place& place, Values& values) const override;
   void gather(void* choice, std::span<const Value>& values, Reading& reading) const override;
   std::string name() const override;
+
+ protected:
+  void requireWholeParts(const void* choice) const override;
 
  private:
   std::vector<Alternative> alternatives_;

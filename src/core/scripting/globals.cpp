@@ -85,6 +85,11 @@ std::map<std::uintptr_t, const ScriptForm*>& formsByFunction() {
   return forms;
 }
 
+std::map<std::uintptr_t, const AnswerCheck*>& checksByFunction() {
+  static std::map<std::uintptr_t, const AnswerCheck*> checks;
+  return checks;
+}
+
 const std::shared_ptr<Namespace>& registry() {
   static const auto globals = std::make_shared<Namespace>();
   return globals;
@@ -129,6 +134,9 @@ Operation::Operation(std::string_view name, const Signature& signature, Invoke i
   if (const auto form = formsByFunction().find(function); form != formsByFunction().end()) {
     setForm(*form->second);
   }
+  if (const auto check = checksByFunction().find(function); check != checksByFunction().end()) {
+    setAnswerCheck(*check->second);
+  }
 }
 
 void attachScriptForm(std::uintptr_t function, const ScriptForm& form) {
@@ -157,6 +165,14 @@ std::string Operation::refusal(std::string_view complaint) const {
       return std::string(complaint);
   }
   return fmt::format("{}: {}", name, complaint);
+}
+
+void attachAnswerCheck(std::uintptr_t function, const AnswerCheck& check) {
+  checksByFunction()[function] = &check;
+  if (const auto found = operationsByFunction().find(function);
+      found != operationsByFunction().end()) {
+    found->second->setAnswerCheck(check);
+  }
 }
 
 Values Operation::callOriginal(const Values& values) {
@@ -197,8 +213,16 @@ std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
   const ScopedValue watching(originalResults_, &originalResults);
   try {
     const FunctionPtr replacement = replacement_;
-    return keep(form_ ? form_->callReplacement(*replacement, arguments)
-                      : callScript(*replacement, signature_, arguments));
+    Place::Pin answer = form_ ? form_->callReplacement(*replacement, arguments)
+                              : callScript(*replacement, signature_, arguments);
+    if (check_) {
+      if (const std::string reason = check_->refusal(answer.get(), arguments); !reason.empty()) {
+        throw RefusedResult(replacement->origin(), reason);
+      }
+    }
+    return keep(std::move(answer));
+  } catch (const RefusedResult& refused) {
+    reportScriptError(refused.naming(name_));
   } catch (const ScriptError& error) {
     reportScriptError(error);
   }

@@ -41,9 +41,22 @@ class ScriptForm {
   virtual Place::Pin toGameAnswer(Place::Pin answer) const = 0;
 };
 
+/// What a replacement of an operation may answer, beyond what the answer's type allows. See
+/// `SCRIPT_ANSWER` in "moddable.h".
+class AnswerCheck {
+ public:
+  virtual ~AnswerCheck() = default;
+
+  /// Why the game cannot use `answer` in a call with these arguments; empty when it can.
+  virtual std::string refusal(void* answer, Arguments arguments) const = 0;
+};
+
 /// Makes `form` the script side of the operation of the C++ function at this address, whether that
 /// operation has been registered yet or not.
 void attachScriptForm(std::uintptr_t function, const ScriptForm& form);
+
+/// Has the answers of a replacement of the C++ function at this address checked.
+void attachAnswerCheck(std::uintptr_t function, const AnswerCheck& check);
 
 /// A function of the game, which a script can call and replace.
 class Operation final : public Global {
@@ -63,6 +76,7 @@ class Operation final : public Global {
   /// What a script passes and is answered.
   const Signature& scriptSignature() const { return form_ ? form_->signature() : signature_; }
   void setForm(const ScriptForm& form) { form_ = &form; }
+  void setAnswerCheck(const AnswerCheck& check) { check_ = &check; }
 
   Value get() const override;
   void set(const Value& value) override;
@@ -82,6 +96,7 @@ class Operation final : public Global {
   const Signature& signature_;
   Invoke invoke_;
   const ScriptForm* form_ = nullptr;
+  const AnswerCheck* check_ = nullptr;
   FunctionPtr original_;
   FunctionPtr replacement_;
   bool originalWanted_ = false;

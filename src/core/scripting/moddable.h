@@ -11,6 +11,13 @@
 // parameters, a pointer may be nil and a reference may not. Where mods are to pass other arguments
 // than the C++ function takes, "script_form.h" gives the operation a form of its own.
 //
+//   SCRIPT_ANSWER(rkGetRandomInt, [](int answer, int low, int high) { ... });
+//
+// stands beside such a function, at namespace scope, where its answer's type allows more than the
+// game can use. The check is given the answer, and the call's arguments or nothing else, and
+// answers why the game cannot use it, or an empty text. It runs only on what a replacement
+// answers: the refusal goes to the error line, and the game's own function answers instead.
+//
 //   EXPOSE(Engine, engine());
 //   EXPOSE(Origin, enumTable<Origin>());
 //
@@ -60,6 +67,43 @@ template <class Result, class... Parameters>
   return {Binding<Result(Parameters...)>::withAddresses(run, arguments...)};
 }
 
+template <class Call>
+struct AnswerOf;
+
+template <class Result, class... Parameters>
+struct AnswerOf<Result(Parameters...)> {
+  using type = Result;
+};
+
+template <auto function, class Check>
+class AnswerCheckOf final : public AnswerCheck {
+  using Answer = typename AnswerOf<std::remove_pointer_t<decltype(function)>>::type;
+
+ public:
+  explicit AnswerCheckOf(Check check) : check_(std::move(check)) {}
+
+  std::string refusal(void* answer, Arguments arguments) const override {
+    decltype(auto) given = viewAddress<Answer>(answer);
+    if constexpr (std::is_invocable_v<const Check&, decltype(given)>) {
+      return check_(given);
+    } else {
+      return BindingOf<function>::withObjects(arguments, [&](const auto&... parameters) {
+        return std::string(check_(given, parameters...));
+      });
+    }
+  }
+
+ private:
+  Check check_;
+};
+
+template <auto function, class Check>
+bool attachCheck(Check check) {
+  static const AnswerCheckOf<function, Check> answerCheck(std::move(check));
+  attachAnswerCheck(reinterpret_cast<std::uintptr_t>(function), answerCheck);
+  return true;
+}
+
 template <class Access>
 Variable makeVariable(std::string_view name, Access) {
   using Found = decltype(Access()());
@@ -103,6 +147,10 @@ void addOperation(Fields<Record>& fields) {
       modOperation.isReplaced()) [[unlikely]]                                                   \
     if (const auto modResult = ::marrowick::detail::runReplacement(modOperation, &__VA_ARGS__)) \
   return modResult.take()
+
+#define SCRIPT_ANSWER(function, ...)                                            \
+  [[maybe_unused]] static const bool MARROWICK_JOIN(answerCheck, __COUNTER__) = \
+      ::marrowick::detail::attachCheck<&function>(__VA_ARGS__)
 
 #define EXPOSE(name, ...)                                             \
   static ::marrowick::Variable MARROWICK_JOIN(exposed, __COUNTER__) = \

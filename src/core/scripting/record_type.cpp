@@ -154,6 +154,13 @@ void RecordType::fill(void* record, const Table& table, Reading& reading) const 
   }
 }
 
+void RecordType::requireWholeParts(const void* record) const {
+  for (const Field& field : fields_) {
+    if (field.type)
+      field.type().requireWholePart(field.locate(const_cast<void*>(record)), field.name);
+  }
+}
+
 bool RecordType::takesWholeTable(std::span<const Value> values) const {
   if (values.empty() || !values.front().getIf<TablePtr>() || fields_.empty()) return false;
   // Where the first field is itself a table, a table there is that field.

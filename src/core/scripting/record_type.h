@@ -51,6 +51,9 @@ class RecordType final : public TableType {
   const ScriptType* base() const override { return base_; }
   void* toBase(void* record) const override { return base_ ? toBase_(record) : nullptr; }
 
+ protected:
+  void requireWholeParts(const void* record) const override;
+
  private:
   /// A script may hand a spread record as the one table that it is shown as elsewhere, as
   /// `Rectangle(x, y, w, h)` makes it.

@@ -86,6 +86,22 @@ Place::Pin ScriptType::findOwner(void* object) const {
   return lifetime_.findOwner ? lifetime_.findOwner(object) : nullptr;
 }
 
+void ScriptType::requireWhole(const void* object) const {
+  if (lifetime_.isEmpty && lifetime_.isEmpty(object)) {
+    throw ScriptError(fmt::format("expected a {}, got nil", name()));
+  }
+  requireWholeParts(object);
+}
+
+void ScriptType::requireWholePart(const void* part, std::string_view name) const {
+  try {
+    if (lifetime_.isEmptyRefusedInParts) return requireWhole(part);
+    requireWholeParts(part);
+  } catch (const ScriptError& error) {
+    throw ScriptError(fmt::format("{}: {}", name, error.what()));
+  }
+}
+
 std::optional<Place> ScriptType::locate(const Value& value) const {
   const auto* table = value.getIf<TablePtr>();
   const auto* native = table ? dynamic_cast<const NativeTable*>(table->get()) : nullptr;

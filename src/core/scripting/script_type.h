@@ -49,6 +49,12 @@ std::string typeNameOf() {
   }
 }
 
+template <class T>
+struct IsPlainShared : std::false_type {};
+
+template <class Record>
+struct IsPlainShared<std::shared_ptr<Record>> : std::true_type {};
+
 /// How to make, copy and keep an object. An operation that the type lacks is null.
 struct Lifetime {
   std::string (*name)() = nullptr;
@@ -56,6 +62,11 @@ struct Lifetime {
   Place::Pin (*copy)(const void* object) = nullptr;
   void (*move)(void* target, void* source) = nullptr;
   Place::Pin (*findOwner)(void* object) = nullptr;
+  /// Set for a plain `shared_ptr`, which must hold a record, and for a `std::function`, which a
+  /// caller that takes one as an answer must be able to call.
+  bool (*isEmpty)(const void* object) = nullptr;
+  /// Whether emptiness is refused in a part of a record too. Hooks are functions that may be nil.
+  bool isEmptyRefusedInParts = false;
 
   template <class T>
   static constexpr Lifetime of();
@@ -91,6 +102,18 @@ class ScriptType {
 
   /// Where the object lies, when `value` shows an object of this type that lives in the game.
   std::optional<Place> locate(const Value& value) const;
+
+  /// Refuses an object that was made from a script's values where the game has to be able to use
+  /// it: a plain `shared_ptr` that is null, here or in a part held by value, or a `std::function`
+  /// that cannot be called.
+  void requireWhole(const void* object) const;
+  /// `requireWhole` for a part of a record or a list, which names the part in its complaint.
+  void requireWholePart(const void* part, std::string_view name) const;
+
+ protected:
+  /// The parts of `object` that `requireWhole` looks at: the fields of a record, the items of a
+  /// list, what a choice holds. Shared records are not entered: they are someone's already.
+  virtual void requireWholeParts(const void*) const {}
 
  private:
   Lifetime lifetime_;
@@ -150,6 +173,12 @@ constexpr Lifetime Lifetime::of() {
     lifetime.move = [](void* target, void* source) {
       *static_cast<T*>(target) = std::move(*static_cast<T*>(source));
     };
+  }
+  if constexpr (IsPlainShared<T>::value) {
+    lifetime.isEmpty = [](const void* object) { return *static_cast<const T*>(object) == nullptr; };
+    lifetime.isEmptyRefusedInParts = true;
+  } else if constexpr (requires(const T& function) { function.target_type(); }) {
+    lifetime.isEmpty = [](const void* object) { return !*static_cast<const T*>(object); };
   }
   if constexpr (requires(T & object) { object.weak_from_this(); }) {
     lifetime.findOwner = [](void* object) {
