@@ -115,7 +115,7 @@ void Interpreter::protect(const Work& work) {
   const std::string message = failed && lua_isstring(lua_, -1) ? lua_tostring(lua_, -1) : "";
   lua_settop(lua_, top);
   if (status == LUA_ERRMEM) throw ScriptMemoryError(message);
-  if (failed) throw ScriptError(message);
+  if (failed) throw ScriptFault(message);
 }
 
 void Interpreter::release(int reference) {

@@ -92,7 +92,8 @@ TEST_F(Scripts, AFailingReplacementIsShownAndTheGameGoesOn) {
   EXPECT_EQ(addScore(*club, 1), 1);
   run("\nlocal function again() return again() end addScore = again");
   EXPECT_EQ(addScore(*club, 1), 2);
-  EXPECT_THAT(log->errors, ElementsAre(StartsWith("mod:2: result:"), StartsWith("mod:2:")));
+  EXPECT_THAT(log->errors,
+              ElementsAre(StartsWith("mod:2: addScore: result:"), StartsWith("mod:2:")));
 }
 
 TEST_F(Scripts, ALentRecordIsTheSameKeyInEachCallAndAnErrorBetweenThem) {

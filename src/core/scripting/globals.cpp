@@ -186,6 +186,9 @@ Values Operation::callOriginal(const Values& values) {
   Values results;
   try {
     results = form_ ? form_->invoke(*arguments) : invoke_(*arguments);
+  } catch (const ScriptFault&) {
+    originalWanted_ = false;
+    throw;
   } catch (const std::bad_function_call&) {
     originalWanted_ = false;
     throw ScriptError(refusal("it was given nil where it needs a function"));
