@@ -60,7 +60,11 @@ MenuItems getSaveSlotMenu(bool toDelete) {
 
 void recreateSaveSlotsMenu() {
   MODDABLE(recreateSaveSlotsMenu);
-  const MenuItemPtr play = mainMenuTree()->items.at(0);
+  const MenuItemPtr tree = mainMenuTree();
+  if (!tree || tree->items.empty() || !tree->items.front()) {
+    throw ScriptError("the main menu has no items, and the slots are the first one's");
+  }
+  const MenuItemPtr play = tree->items.front();
   rebuildMenu(*play, getSaveSlotMenu(false));
   engine().saveSlotsChanged = false;
 }

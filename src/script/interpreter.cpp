@@ -150,7 +150,7 @@ void Interpreter::protect(const Work& work) {
     throw ScriptMemoryError(fmt::format("{} (the scripts may hold {} MiB in all)", message,
                                         limits_.memoryBytes / bytesPerMebibyte));
   }
-  if (failed) throw ScriptError(message);
+  if (failed) throw ScriptFault(message);
 }
 
 void Interpreter::release(int reference) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/tools/test_screens.h"
+#include "core/lists.h"
 #include "core/log.h"
 #include "core/scripting/moddable.h"
 #include "core/translate.h"
@@ -233,6 +234,14 @@ void prepareTrailer() {
 
 void trailer() {
   MODDABLE(trailer);
+  constexpr int cardsShown = 3;
+  const Game& game = currentGame();
+  if (!game.player || !game.enemy || length(game.player->hand) < cardsShown) {
+    throw ScriptError(
+        fmt::format("it stages a match whose bottom side holds {} cards, and {}", cardsShown,
+                    game.player ? fmt::format("it holds {}", length(game.player->hand))
+                                : std::string("there is no match")));
+  }
   const CardPtr shot = stageMatch(currentGame());
   rnTransitionAllowLongRunning(true);
   queueIntro(createStage(engine().achievementLayer));

@@ -1,6 +1,7 @@
 #include "core/scripting/globals.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <fmt/core.h>
@@ -146,6 +147,26 @@ void attachScriptForm(std::uintptr_t function, const ScriptForm& form) {
   }
 }
 
+/// "Drop.matches" for "Drop::matches", as scripts write it.
+std::string Operation::scriptName() const {
+  std::string name(name_);
+  for (std::size_t mark = name.find(scopeMark); mark != std::string::npos;
+       mark = name.find(scopeMark, mark)) {
+    name.replace(mark, scopeMark.size(), ".");
+  }
+  return name;
+}
+
+std::string Operation::refusal(std::string_view complaint) const {
+  const std::string name = scriptName();
+  const std::string_view member = std::string_view(name).substr(name.rfind('.') + 1);
+  for (const std::string_view named : {std::string_view(name), member}) {
+    if (complaint.starts_with(named) && complaint.substr(named.size()).starts_with(':'))
+      return std::string(complaint);
+  }
+  return fmt::format("{}: {}", name, complaint);
+}
+
 void attachAnswerCheck(std::uintptr_t function, const AnswerCheck& check) {
   checksByFunction()[function] = &check;
   if (const auto found = operationsByFunction().find(function);
@@ -159,10 +180,23 @@ Values Operation::callOriginal(const Values& values) {
   try {
     arguments.emplace(scriptSignature(), values);
   } catch (const ScriptError& error) {
-    throw ScriptError(fmt::format("{}: {}", name_, error.what()));
+    throw ScriptError(refusal(error.what()));
   }
   originalWanted_ = isReplaced();
-  Values results = form_ ? form_->invoke(*arguments) : invoke_(*arguments);
+  Values results;
+  try {
+    results = form_ ? form_->invoke(*arguments) : invoke_(*arguments);
+  } catch (const ScriptFault&) {
+    originalWanted_ = false;
+    throw;
+  } catch (const std::bad_function_call&) {
+    originalWanted_ = false;
+    throw ScriptError(refusal("it was given nil where it needs a function"));
+  } catch (const std::exception& error) {
+    originalWanted_ = false;
+    // A refusal from anywhere beneath names the operation that the script called.
+    throw ScriptError(refusal(error.what()));
+  }
   // A form that did not reach the game's function leaves the wish unspent.
   originalWanted_ = false;
   arguments->writeBack();

@@ -88,6 +88,9 @@ class Operation final : public Global {
   class Original;
 
   Values callOriginal(const Values& values);
+  std::string scriptName() const;
+  /// The complaint, begun with the operation's name unless it is begun with it already.
+  std::string refusal(std::string_view complaint) const;
   Place::Pin keep(Place::Pin result);
 
   std::string_view name_;

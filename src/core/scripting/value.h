@@ -22,6 +22,13 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Raised by a script's own code, which its message names by the line: an operation that it passes
+/// through leaves it as it is.
+class ScriptFault : public ScriptError {
+ public:
+  using ScriptError::ScriptError;
+};
+
 class Table;
 class Function;
 using TablePtr = std::shared_ptr<Table>;

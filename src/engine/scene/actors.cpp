@@ -51,6 +51,7 @@ void rkRemoveChildren(ActorId actor) {
 
 void forEachChild(ActorId actor, const std::function<void(ActorId)>& visit) {
   MODDABLE(forEachChild, actor, visit);
+  if (!visit) throw ScriptError("it is given no function to visit the children with");
   const int count = rkGetChildrenCount(actor);
   for (int index = 0; index < count; ++index) {
     if (const ActorId child = rkGetChild(actor, index)) visit(child);

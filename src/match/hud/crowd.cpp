@@ -140,7 +140,7 @@ void setNoiseLabel(ActorId label, int value) {
 void onMouseInCrowdInfo() {
   MODDABLE(onMouseInCrowdInfo);
   showTooltip(panelPlace + Point{450, 5}, tr("Home Crowd Noise Level"),
-              renderMarkup(hints().at("noise").text, tooltipTextColor));
+              renderMarkup(findHint("noise").text, tooltipTextColor));
 }
 
 void onMouseOutCrowdInfo() {

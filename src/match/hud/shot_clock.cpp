@@ -77,7 +77,7 @@ void updateShotClockGraphics(int plays, int secondsLeft) {
 void onMouseInShotclock() {
   MODDABLE(onMouseInShotclock);
   showTooltip(shotClockPlace + Point{-570, -60}, tr("Shot Clock"),
-              hints().at("shotclock").text + "\n\n" +
+              findHint("shotclock").text + "\n\n" +
                   tr("Shot clock gets turned off when there's less time remaining on the main game "
                      "clock."));
 }

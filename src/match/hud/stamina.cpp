@@ -83,7 +83,7 @@ void createHeartsAnimation(int amount, int stamina, ActorId cardActor, bool onMa
 void onMouseInStaminaIcon(const PointerEvent& event) {
   MODDABLE(onMouseInStaminaIcon, event);
   onMouseInButtonScale(event);
-  const Hint& hint = hints().at("stamina");
+  const Hint& hint = findHint("stamina");
   showTooltip({-710, 320}, hint.title, hint.text);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/lists.h"
 #include "core/log.h"
 #include "core/scripting/moddable.h"
@@ -128,10 +130,15 @@ void onActivateAllMods(const PointerEvent& click) {
   MODDABLE(onActivateAllMods, click);
   const auto button = actor2menu(click.actor, *mainMenuTree()).item;
   if (!button) return;
+  const auto panel = menuView().modLoadingResult.find(button->panelID);
+  if (panel == menuView().modLoadingResult.end()) {
+    throw ScriptError(
+        fmt::format("the item \"{}\" is not the one that activates the mods", button->label));
+  }
+  // Copies, since the mods that are about to run may change the menus.
+  const ModLoadingResult result = panel->second;
   onMenuDescend(click);
 
-  // Copies, since the mods that are about to run may change the menus.
-  const ModLoadingResult result = menuView().modLoadingResult.at(button->panelID);
   const std::vector<ListedMod> mods = engine().mods;
   std::vector<std::string> loaded;
   for (int index = 0; index < length(mods); ++index) {

@@ -5,6 +5,9 @@
 #include <map>
 #include <utility>
 
+#include <fmt/core.h>
+
+#include "core/scripting/value.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/steps.h"
 
@@ -197,6 +200,13 @@ void Timeline::openParallel() {
 }
 
 void Timeline::openRepeat(int count) {
+  // Finishing the transitions at once plays every round, so a count must be one that can be played.
+  constexpr int mostRounds = 10000;
+  if (count < 0 || count > mostRounds) {
+    throw ScriptError(fmt::format(
+        "a transition repeats for ever with a count of 0, or 1 to {} times, and not {} times",
+        mostRounds, count));
+  }
   state_->open(std::make_shared<SequenceGroup>(count));
 }
 

@@ -47,7 +47,7 @@ class Timeline {
   void targetActor(ActorId actor);
   void openSequence();
   void openParallel();
-  /// 0 repeats for ever.
+  /// 0 repeats for ever; a count above 10000 is refused.
   void openRepeat(int count);
   /// Closes the innermost group, or else the actor's list. With neither open it does nothing.
   void end();

@@ -1,5 +1,7 @@
 #include "rules/cards/card.h"
 
+#include <set>
+
 #include "core/random.h"
 #include "core/scripting/moddable.h"
 #include "core/text.h"
@@ -95,9 +97,13 @@ CardPtr cloneCard(Card& card) {
 
 bool iterateAncestors(Card* card, const std::function<bool(Card&)>& visit) {
   MODDABLE(iterateAncestors, card, visit);
+  if (!visit) throw ScriptError("it is given no function to visit the cards with");
   if (!card) return false;
   if (visit(*card)) return true;
-  for (CardPtr ancestor = card->source; ancestor; ancestor = CardPtr(ancestor->source)) {
+  // A script can make a card its own source, or its source's.
+  std::set<const Card*> visited{card};
+  for (CardPtr ancestor = card->source; ancestor && visited.insert(ancestor.get()).second;
+       ancestor = CardPtr(ancestor->source)) {
     if (visit(*ancestor)) return true;
   }
   return false;

@@ -104,6 +104,12 @@ Hints& hints() {
   return glossary;
 }
 
+const Hint& findHint(std::string_view keyword) {
+  static const Hint none;
+  const auto found = hints().find(keyword);
+  return found == hints().end() ? none : found->second;
+}
+
 std::string insertNoiseLine(std::string_view text) {
   MODDABLE(insertNoiseLine, text);
   const std::string withStamina =

@@ -19,6 +19,8 @@ using Hints = std::map<std::string, Hint, std::less<>>;
 
 /// In the language of the catalogue.
 Hints& hints();
+/// The entry of the glossary, or an empty hint where a script has removed it.
+const Hint& findHint(std::string_view keyword);
 
 /// Thresholds of the crowd's noise, which runs from 0 to 100.
 namespace NoiseLine {

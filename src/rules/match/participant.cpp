@@ -75,6 +75,7 @@ Card* findCardInMainActorDeck(Card& card, const Participant& actor) {
 void permanentCardUpgrade(Card& card, Participant& actor,
                           const std::function<void(Card&)>& upgrade) {
   MODDABLE(permanentCardUpgrade, card, actor, upgrade);
+  if (!upgrade) throw ScriptError("it is given no function to upgrade the card with");
   upgrade(card);
   Card* counterpart = findLastingCounterpart(card, actor);
   if (counterpart && counterpart != &card) upgrade(*counterpart);

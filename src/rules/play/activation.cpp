@@ -25,6 +25,7 @@ void removeCardFromActive(Game& game, const Card& card) {
 
 void bumpPlayedCard(Card& card, const std::function<void()>& change) {
   MODDABLE(bumpPlayedCard, card, change);
+  if (!change) throw ScriptError("it is given no function to change the card with");
   matchView().bumpBegan(card);
   change();
   matchView().bumpEnded(card);

@@ -118,15 +118,18 @@ ActorId createLevelCard(ActorId root, Index place, const Level& level) {
 }
 
 void linkLevels(ActorId back, const std::vector<OfferedLevel>& levels) {
-  std::array<std::vector<ActorId>, 2> rows;
+  // A script's competition may offer any number of levels, none included.
+  std::vector<std::vector<ActorId>> rows;
   for (std::size_t place = 0; place < levels.size(); ++place) {
-    rows.at(place / levelsPerRow).push_back(levels[place].actorID);
+    if (place % levelsPerRow == 0) rows.emplace_back();
+    rows.back().push_back(levels[place].actorID);
   }
+  if (rows.empty()) return;
   linkRowsAlignedLeft({back}, rows[0]);
-  linkRowsAlignedLeft(rows[0], rows[1]);
+  for (std::size_t row = 1; row < rows.size(); ++row) linkRowsAlignedLeft(rows[row - 1], rows[row]);
   std::ranges::for_each(rows, linkLeftToRight);
-  setLink(rows[1].at(0), Direction::left, back);
-  linkLeftToRight({back, rows[0].at(0)});
+  if (rows.size() > 1) setLink(rows[1].front(), Direction::left, back);
+  linkLeftToRight({back, rows[0].front()});
 }
 
 }  // namespace
@@ -153,7 +156,10 @@ void createLevelScreen() {
 void showLevelScreen(bool isKeyboard) {
   slideIn(levelView().actorID, offscreen::right, {0.3, Interpolation::sinIn});
   rkSetBackgroundColor(palette::blueCourtBackground);
-  takeInput(levelView().levels.at(0).actorID, onKeyDownLevelScreen, isKeyboard);
+  const std::vector<OfferedLevel>& levels = levelView().levels;
+  // Without a level to choose, only the way back is left.
+  takeInput(levels.empty() ? levelView().actorID : levels.front().actorID, onKeyDownLevelScreen,
+            isKeyboard);
 }
 
 void onButtonSelectedDifficulty(const PointerEvent& click) {

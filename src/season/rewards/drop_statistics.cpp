@@ -26,10 +26,16 @@ double share(int part, int whole) {
 
 void testDrops(int seasons) {
   MODDABLE(testDrops, seasons);
+  // Enough for the statistics, and still done in moments.
+  constexpr int mostSeasons = 1000;
+  if (seasons < 0 || seasons > mostSeasons) {
+    throw ScriptError(fmt::format("it simulates 0 to {} seasons, not {}", mostSeasons, seasons));
+  }
+  if (season().teams.empty()) throw ScriptError("the season has no team to give the cards to");
   std::map<std::string, int> counts;
   for (const auto& [id, entry] : cards()) counts[entry->name] = 0;
 
-  const TeamPtr team = season().teams.at(0);
+  const TeamPtr team = season().teams.front();
   const Pile startingDeck = team->deck;
   int total = 0;
   for (int run = 0; run < seasons; ++run) {

@@ -1,5 +1,7 @@
 #include "season/rewards/events.h"
 
+#include <fmt/core.h>
+
 #include "core/installed.h"
 #include "core/random.h"
 #include "core/scripting/moddable.h"
@@ -22,7 +24,16 @@ RewardEvents& rewardEvents() {
 EXPOSE(RewardEvents, rewardEvents());
 
 RewardEvent& getRewardEvent(RewardPeriod period) {
-  return rewardEvents().at(eventOfPeriod(period));
+  const std::size_t events = rewardEvents().size();
+  if (!isEvent(period) || eventOfPeriod(period) >= events) {
+    const int number = static_cast<int>(period);
+    if (events == 0)
+      throw ScriptError(fmt::format("{} is no kind of offer, and no event is left", number));
+    throw ScriptError(fmt::format("{} is no kind of offer, and the events run from {} to {}",
+                                  number, static_cast<int>(periodOfEvent(0)),
+                                  static_cast<int>(periodOfEvent(events - 1))));
+  }
+  return rewardEvents()[eventOfPeriod(period)];
 }
 
 RewardPeriod getRandomEvent(const TeamRef& team) {

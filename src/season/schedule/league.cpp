@@ -26,9 +26,16 @@ Fixture getReturnFixture(const Fixture& fixture) {
 
 void appendFixedFixtures(const std::vector<std::vector<Pairing>>& days, bool playTwice) {
   std::vector<Fixture> firstLegs;
+  const int teams = length(season().teams);
   for (const std::vector<Pairing>& day : days) {
     Matchups& games = firstLegs.emplace_back().games;
-    for (const auto& [home, away] : day) games.push_back(createMatchup(home - 1, away - 1));
+    for (const auto& [home, away] : day) {
+      if (std::max(home, away) > teams) {
+        throw ScriptError(fmt::format("a schedule for {} teams is refused, for the season has {}",
+                                      std::max(home, away), teams));
+      }
+      games.push_back(createMatchup(home - 1, away - 1));
+    }
   }
   std::vector<Fixture>& fixtures = season().fixtures;
   fixtures.insert(fixtures.end(), firstLegs.begin(), firstLegs.end());
@@ -68,6 +75,11 @@ void createFixuresSeason() {
 void createNfixtures(int n, bool playTwice) {
   MODDABLE(createNfixtures, n, playTwice);
   if (n < 2) return;
+  // The schedule names the season's teams by their places.
+  if (const int teams = length(season().teams); n > teams) {
+    throw ScriptError(
+        fmt::format("a schedule for {} teams is refused, for the season has {}", n, teams));
+  }
   std::vector<std::size_t> teams(n);
   std::iota(teams.begin(), teams.end(), 0);
   const int half = n / 2;

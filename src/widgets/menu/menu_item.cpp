@@ -1,5 +1,8 @@
 #include "widgets/menu/menu_item.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "core/installed.h"
@@ -90,6 +93,14 @@ MenuItemPtr& mainMenuTree() {
 
 FoundMenuItem findMenuItem(MenuItem& node, const std::function<bool(MenuItem&)>& condition) {
   MODDABLE(findMenuItem, node, condition);
+  if (!condition) throw ScriptError("it is given no function to test the items with");
+  // The nodes above this one: a script can make a node an item of itself or of its items.
+  static std::vector<const MenuItem*> searched;
+  if (std::ranges::find(searched, &node) != searched.end()) return {};
+  struct Descent {
+    explicit Descent(const MenuItem& node) { searched.push_back(&node); }
+    ~Descent() { searched.pop_back(); }
+  } const descent(node);
   // A copy, because the condition may change the list.
   for (const MenuItemPtr& item : MenuItems(node.items)) {
     if (condition(*item)) return {item, node.shared_from_this()};
@@ -121,8 +132,15 @@ Nullable<MenuItem> getSubitem4key(const MenuItem& node, std::string_view key) {
 std::vector<std::string> createNumericRange(int first, int last, int step, std::string_view prefix,
                                             std::string_view suffix) {
   MODDABLE(createNumericRange, first, last, step, prefix, suffix);
+  // Far more than any menu shows, and little enough to make at once.
+  constexpr std::int64_t mostTexts = 10000;
   std::vector<std::string> texts;
   if (step == 0) return texts;
+  const std::int64_t count = (std::int64_t{last} - first) / step + 1;
+  if (count > mostTexts) {
+    throw ScriptError(fmt::format("a range holds at most {} numbers, and {} to {} by {} holds {}",
+                                  mostTexts, first, last, step, count));
+  }
   for (std::int64_t number = first; step > 0 ? number <= last : number >= last; number += step) {
     texts.push_back(fmt::format("{}{}{}", prefix, number, suffix));
   }

@@ -81,6 +81,36 @@ TEST_F(OperationRefusals, NameTheOperationAndWhatWasWrong) {
        "createAchievementAnimation: there is no achievement nope"},
       {Place::menu, "storageSettings(nil)", "storageSettings: it is given no function"},
       {Place::match, "forEachPileIcon(Game)", "forEachPileIcon: it is given no function"},
+      // Named at the border, whatever lies beneath.
+      {Place::menu, "arrayHasValue(nil)", "arrayHasValue: expected a table, got nil"},
+      {Place::menu, "forEachChild(1)", "forEachChild: it is given no function"},
+      {Place::menu, "findMenuItem(Engine.screens.menu.menuItems)",
+       "findMenuItem: it is given no function"},
+      {Place::menu, "iterateAncestors(Cards.dunk)", "iterateAncestors: it is given no function"},
+      {Place::match, "bumpPlayedCard(Game.player.hand[1])",
+       "bumpPlayedCard: it is given no function"},
+      {Place::match, "permanentCardUpgrade(Game.player.hand[1], Game.player)",
+       "permanentCardUpgrade: it is given no function"},
+      {Place::match, "createRewardOffer(Game.player.originalTeam, 25)",
+       "createRewardOffer: 25 is no kind of offer, and the events run from 11 to 24"},
+      {Place::menu, "trailer()", "trailer: it stages a match whose bottom side holds 3 cards"},
+      {Place::menu,
+       "onActivateAllMods(Engine.screens.menu.menuItems.items[1].button1, 0, 0, false)",
+       "onActivateAllMods: the item \"Play\" is not the one that activates the mods"},
+      {Place::menu,
+       "local tree = Engine.screens.menu.menuItems "
+       "while #tree.items > 0 do table.remove(tree.items) end recreateSaveSlotsMenu()",
+       "recreateSaveSlotsMenu: the main menu has no items"},
+      // Counts that would keep the game busy for hours, or ask for all the memory there is.
+      {Place::menu, "testDrops(2147483647)",
+       "testDrops: it simulates 0 to 1000 seasons, not 2147483647"},
+      {Place::menu, "createNumericRange(-2147483648, 1, 1, 'a', 'b')",
+       "createNumericRange: a range holds at most 10000 numbers, and -2147483648 to 1 by 1 holds"},
+      {Place::menu, "repeatTransition(Engine.screens.menu.logo, 2147483647, function() end)",
+       "repeatTransition: a transition repeats for ever with a count of 0, or 1 to 10000 times"},
+      {Place::menu, "rnTransitionRepeat(-1)", "rnTransitionRepeat: a transition repeats for ever"},
+      {Place::menu, "createNfixtures(2147483647, false)",
+       "createNfixtures: a schedule for 2147483647 teams is refused, for the season has"},
   };
   for (const auto& [place, call, complaint] : refusals) {
     reach(place);
@@ -92,6 +122,42 @@ TEST_F(OperationRefusals, NameTheOperationAndWhatWasWrong) {
       EXPECT_THAT(error, HasSubstr(complaint)) << call;
     }
   }
+}
+
+TEST_F(OperationRefusals, AChainThatAScriptClosedOrAHintItRemovedLeavesTheGameAnswering) {
+  reach(Place::menu);
+  startMatchWith({"dunk", "pass"});
+  EXPECT_EQ(console("EXEC:local card = Game.player.hand[1] card.source = card "
+                    "print(iterateAncestors(card, function() return false end), "
+                    "findCardInMainActorDeck(card, Game.player))"),
+            "false nil");
+  const std::string circle =
+      "local a, b = Game.player.hand[1], Game.player.hand[2] "
+      "a.source = b b.source = a "
+      "local seen = 0 iterateAncestors(a, function() seen = seen + 1 end) "
+      "print(seen)";
+  EXPECT_EQ(console("EXEC:" + circle), "2");
+  // A source is held, so a circle would outlive the match.
+  console("EXEC:Game.player.hand[1].source = nil Game.player.hand[2].source = nil");
+
+  console("EXEC:Hints.shotclock = nil Hints.noise = nil Hints.stamina = nil");
+  for (const char* hover : {"onMouseInShotclock()", "onMouseInCrowdInfo()"}) {
+    console(std::string("EXEC:") + hover);
+    settle();
+  }
+  EXPECT_TRUE(takeErrors().empty());
+
+  // A repetition that the player has to wait out is finished at once, as many rounds as it has.
+  console(
+      "EXEC:repeatTransition(Game.endTurnButton.id, 10000, function() rkRotateBy(1, 1) end) "
+      "rkAllTransitionsInstant()");
+  EXPECT_TRUE(takeErrors().empty());
+}
+
+TEST_F(OperationRefusals, ALevelScreenWithoutLevelsStillLeadsBack) {
+  reach(Place::menu);
+  console("EXEC:createLevels = function() return {} end createLevelScreen()");
+  EXPECT_TRUE(takeErrors().empty());
 }
 
 }  // namespace
