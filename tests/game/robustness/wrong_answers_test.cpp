@@ -107,17 +107,13 @@ TEST_F(WrongAnswers, AreRefusedByNameAndTheGameAnswersForThem) {
   }
 }
 
-TEST_F(WrongAnswers, ASeasonScreenLeftHalfBuiltRefusesToShowAFixture) {
+TEST_F(WrongAnswers, ASeriesEntryKeepsItsTeamAndTheSeasonScreenIsBuiltWhole) {
   enterLeague();
   console("EXEC:Season.competition.results[1][1].team = 17 createSeasonScreen(false)");
-  EXPECT_THAT(takeErrors(), Contains(HasSubstr("createTeamBoxPlayoff: there is no team 17")));
-  click("Matches");
-  EXPECT_THAT(takeErrors(), Contains(HasSubstr("createFixtureIfNeeded: the tab Matches of the "
-                                               "season screen has not been built")));
-  console("EXEC:Season.competition.results[1][1].team = 1 createSeasonScreen(false)");
+  EXPECT_THAT(takeErrors(), Contains(HasSubstr("team: expected an integer from 1 to")));
   nextGame();
   EXPECT_FALSE(isOnTop(ScreenId::season));
-  takeErrors();
+  EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(WrongAnswers, AMoveThatDoesNothingEndsTheComputersTurnInsteadOfHangingIt) {
