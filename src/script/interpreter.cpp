@@ -1,5 +1,6 @@
 #include "script/interpreter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -32,6 +33,10 @@ constexpr std::size_t bytesPerInstruction = 16;
 /// functions, or to read its table. A failure unwinds the stack, which costs more.
 constexpr std::int64_t entryCost = 100;
 constexpr std::int64_t failedEntryCost = 1000;
+/// The game's own work, which a script calls, is charged as instructions that take as long, up to
+/// a fifth of the budget for one call, so that a single long call of the game always returns.
+constexpr std::int64_t nanosecondsPerInstruction = 20;
+constexpr std::int64_t mostChargedForOneCall = 10'000'000;
 
 /// "50 million", as a mod author reads it.
 std::string amount(std::int64_t count) {
@@ -191,15 +196,27 @@ void Interpreter::checkTheClock(lua_State* lua, int level) {
   if (now() >= budget_.deadline) stop(lua, level, true);
 }
 
-void Interpreter::pauseTheClock() {
-  pausedAt_ = limits_.clock();
-  entriesBeforePause_ = entries_;
+Interpreter::StoppedClock::StoppedClock(Interpreter& interpreter)
+    : interpreter_(interpreter),
+      stoppedAt_(interpreter.limits_.clock()),
+      stoppedBefore_(interpreter.pausedFor_),
+      entriesBefore_(std::exchange(interpreter.entriesBeforePause_, interpreter.entries_)) {}
+
+Interpreter::StoppedClock::~StoppedClock() {
+  // Within it, the clock may have stood still again; that time is part of this one's.
+  interpreter_.pausedFor_ = stoppedBefore_ + elapsed();
+  interpreter_.entriesBeforePause_ = entriesBefore_;
+  interpreter_.lastCount_ = interpreter_.now();
 }
 
-void Interpreter::resumeTheClock() {
-  pausedFor_ += limits_.clock() - pausedAt_;
-  entriesBeforePause_ = 0;
-  lastCount_ = now();
+Interpreter::Duration Interpreter::StoppedClock::elapsed() const {
+  return interpreter_.limits_.clock() - stoppedAt_;
+}
+
+void Interpreter::chargeGameTime(lua_State* lua, Duration time) {
+  const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(time).count();
+  charge(lua, std::clamp<std::int64_t>(nanoseconds / nanosecondsPerInstruction, 0,
+                                       mostChargedForOneCall));
 }
 
 int Interpreter::instructionsPerCountForMemory() const {

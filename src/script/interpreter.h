@@ -52,14 +52,34 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
 
   std::size_t memoryInUse() const { return memoryInUse_; }
 
-  /// While the debugger waits for the developer, the scripts' time stands still, and what it runs
-  /// for the developer has time of its own.
-  void pauseTheClock();
-  void resumeTheClock();
+  using TimePoint = std::chrono::steady_clock::time_point;
+  using Duration = std::chrono::steady_clock::duration;
+
+  /// While one lives, the scripts' time stands still: the debugger waits for the developer, or a
+  /// function of the game that a script called does the game's own work, which may take as long
+  /// without any mod. What the scripts are entered for meanwhile has time of its own.
+  class StoppedClock {
+   public:
+    explicit StoppedClock(Interpreter& interpreter);
+    ~StoppedClock();
+    StoppedClock(const StoppedClock&) = delete;
+    StoppedClock& operator=(const StoppedClock&) = delete;
+
+    /// How long it has stood still so far.
+    Duration elapsed() const;
+
+   private:
+    Interpreter& interpreter_;
+    TimePoint stoppedAt_;
+    Duration stoppedBefore_;
+    int entriesBefore_;
+  };
+
+  /// Charges the script that called a function of the game for the time that the game took, as
+  /// work: a script that calls the game over and over is stopped as if it did the work itself.
+  static void chargeGameTime(lua_State* lua, Duration time);
 
  private:
-  using TimePoint = std::chrono::steady_clock::time_point;
-
   /// What the entry that runs now has left. An entry made from inside another, as when the game
   /// calls a script's function for a script, has its own work but no more time than its caller.
   struct Budget {
@@ -86,8 +106,7 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
   int entries_ = 0;
   /// The entries that were running when the clock was paused, which an entry joins only after.
   int entriesBeforePause_ = 0;
-  TimePoint pausedAt_;
-  std::chrono::steady_clock::duration pausedFor_{};
+  Duration pausedFor_{};
   int countInterval_ = 0;
   TimePoint lastCount_;
   std::size_t memoryInUse_ = 0;

@@ -81,7 +81,15 @@ int startWalk(lua_State* lua) {
 int callFunction(lua_State* lua) {
   const FunctionPtr function = unbox(lua, lua_upvalueindex(1), functionKind).asFunction();
   Interpreter::charge(lua, recordAccess);
-  return pushValues(lua, function->call(readValues(lua, 1)));
+  Values answers;
+  Interpreter::Duration spent{};
+  {
+    const Interpreter::StoppedClock gamesTime(Interpreter::of(lua));
+    answers = function->call(readValues(lua, 1));
+    spent = gamesTime.elapsed();
+  }
+  Interpreter::chargeGameTime(lua, spent);
+  return pushValues(lua, answers);
 }
 
 /// Makes the table at `chain` lead from itself through each key and back to itself. Keys that have

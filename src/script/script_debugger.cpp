@@ -106,7 +106,7 @@ void pushLine(lua_State* lua, const Scope& scope, const std::string& line) {
 
 void ScriptDebugger::breakIn(std::string_view reason) {
   if (std::exchange(stopped_, true)) return;
-  interpreter_.pauseTheClock();
+  const Interpreter::StoppedClock waiting(interpreter_);
   if (!reason.empty()) terminal_.writeLine(reason);
   interpreter_.protect([&](lua_State* lua) { showStack(lua); });
   terminal_.writeLine("Type code to evaluate it, or \"continue\" to go on.");
@@ -118,7 +118,6 @@ void ScriptDebugger::breakIn(std::string_view reason) {
       terminal_.writeLine(error.what());
     }
   }
-  interpreter_.resumeTheClock();
   stopped_ = false;
 }
 

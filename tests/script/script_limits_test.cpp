@@ -132,6 +132,21 @@ TEST_F(Limits, WhileTheScriptsHoldMuchMemoryTheCountComesOften) {
   EXPECT_LT(steps, 100'000);
 }
 
+TEST_F(Limits, TheGamesOwnWorkRunsOnTheGamesTimeButIsChargedAsWork) {
+  const auto time = std::make_shared<std::chrono::steady_clock::time_point>();
+  state.emplace(ScriptOptions{.limits = {.clock = [time] { return *time; }}});
+  // A function of the game that takes as many milliseconds as it is asked.
+  const auto member = std::make_shared<Member>();
+  member->rate = [time](const Member&, int milliseconds) {
+    *time += std::chrono::milliseconds(milliseconds);
+    return 0;
+  };
+  club->members.push_back(member);
+  EXPECT_EQ(run("local m = TheClub.members[1] m.rate(m, 3000) return 'back'"), "back");
+  EXPECT_THAT(failure("local m = TheClub.members[1] while true do m.rate(m, 10) end"),
+              HasSubstr("the script ran over 50 million instructions"));
+}
+
 TEST_F(Limits, HeavyButSaneWorkIsNeverStopped) {
   state.emplace(ScriptOptions{.limits = {.clock = stoppedClock}});
   const Case cases[] = {
