@@ -33,9 +33,10 @@ constexpr std::size_t bytesPerInstruction = 16;
 /// functions, or to read its table. A failure unwinds the stack, which costs more.
 constexpr std::int64_t entryCost = 100;
 constexpr std::int64_t failedEntryCost = 1000;
-/// The game's own work, which a script calls, is charged as instructions that take as long, up to
-/// a fifth of the budget for one call, so that a single long call of the game always returns.
-constexpr std::int64_t nanosecondsPerInstruction = 20;
+/// The game's own work, which a script calls, is charged by the time that it takes, so that a loop
+/// over the game's functions ends within a few seconds, and up to a fifth of the budget for one
+/// call, so that a single long call, as on a slow machine, always returns.
+constexpr std::int64_t nanosecondsPerInstruction = 100;
 constexpr std::int64_t mostChargedForOneCall = 10'000'000;
 
 /// "50 million", as a mod author reads it.
