@@ -233,6 +233,16 @@ class JunkAnswers : public CampaignDriver {
     EXPECT_THAT(errors, testing::IsEmpty()) << when << ", after " << replaced_;
   }
 
+  /// Plays on with what `replaced_` names replaced, then with the game's own again.
+  void playTheRound(State state, Watchdog& watchdog) {
+    watchdog.startRound(replaced_);
+    playOn(state);
+    takeRefusals();
+    resetGameGlobals();
+    watchdog.startRound("the game's own, after " + replaced_);
+    expectItWorks(state);
+  }
+
   std::string replaced_;
 };
 
@@ -263,12 +273,7 @@ TEST_F(JunkAnswers, AreRefusedAndTheGamePlaysOnAndWorksOnceTheyAreGone) {
         replace(name, makeFunction([kind](const Values&) { return junk(kind); }));
         replaced_ += fmt::format(", {}:{}", name, kind);
       }
-      watchdog.startRound(replaced_);
-      playOn(state);
-      takeRefusals();
-      resetGameGlobals();
-      watchdog.startRound("the game's own, after " + replaced_);
-      expectItWorks(state);
+      playTheRound(state, watchdog);
     }
   }
 }
@@ -289,12 +294,7 @@ TEST_F(JunkAnswers, DISABLED_Replay) {
             makeFunction([kind](const Values&) { return junk(kind); }));
   }
   Watchdog watchdog;
-  watchdog.startRound(replaced_);
-  playOn(state);
-  takeRefusals();
-  resetGameGlobals();
-  watchdog.startRound("the game's own, after " + replaced_);
-  expectItWorks(state);
+  playTheRound(state, watchdog);
 }
 
 }  // namespace
