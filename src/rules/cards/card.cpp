@@ -188,6 +188,22 @@ void describe(Fields<OwnState>& fields) {
   fields.add("lastPeriod", &OwnState::lastPeriod);
 }
 
+namespace {
+
+/// A card that descends from itself would keep itself alive for ever, and a walk over its sources
+/// would only end at the cycle.
+void refuseADescentFromItself(const Card& card, const Value& source) {
+  const std::optional<Place> place = typeOf<Card>().locate(source);
+  const Place::Pin found = place ? place->find() : nullptr;
+  std::set<const Card*> visited;
+  for (const auto* ancestor = static_cast<const Card*>(found.get());
+       ancestor && visited.insert(ancestor).second; ancestor = ancestor->source.get()) {
+    if (ancestor == &card) throw ScriptError("a card cannot descend from itself");
+  }
+}
+
+}  // namespace
+
 void describe(Fields<Card>& fields) {
   describeSavedFields(fields);
   fields.add("cardType", &Card::cardType, Saved::no);
@@ -199,7 +215,7 @@ void describe(Fields<Card>& fields) {
   fields.add("description", &Card::description, Saved::no);
   fields.addFieldsOf(&Card::hooks);
   fields.add("computeAI", &Card::computeAI, Saved::no);
-  fields.add("source", &Card::source, Saved::no);
+  fields.add("source", &Card::source, refuseADescentFromItself, Saved::no);
   fields.add("removesBlock", &Card::removesBlock, Saved::no);
   describeDisplayFields(fields);
 }

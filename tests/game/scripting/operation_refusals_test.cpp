@@ -6,6 +6,7 @@
 namespace marrowick {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 enum class Place { menu, match };
@@ -124,21 +125,17 @@ TEST_F(OperationRefusals, NameTheOperationAndWhatWasWrong) {
   }
 }
 
-TEST_F(OperationRefusals, AChainThatAScriptClosedOrAHintItRemovedLeavesTheGameAnswering) {
+TEST_F(OperationRefusals, ACardNeverDescendsFromItselfAndARemovedHintLeavesTheGameAnswering) {
   reach(Place::menu);
   startMatchWith({"dunk", "pass"});
-  EXPECT_EQ(console("EXEC:local card = Game.player.hand[1] card.source = card "
-                    "print(iterateAncestors(card, function() return false end), "
-                    "findCardInMainActorDeck(card, Game.player))"),
-            "false nil");
-  const std::string circle =
-      "local a, b = Game.player.hand[1], Game.player.hand[2] "
-      "a.source = b b.source = a "
-      "local seen = 0 iterateAncestors(a, function() seen = seen + 1 end) "
-      "print(seen)";
-  EXPECT_EQ(console("EXEC:" + circle), "2");
-  // A source is held, so a circle would outlive the match.
-  console("EXEC:Game.player.hand[1].source = nil Game.player.hand[2].source = nil");
+  // A card cannot be made to descend from itself, near or far, and keeps the source it had.
+  console("EXEC:local card = Game.player.hand[1] card.source = card");
+  console("EXEC:local a, b = Game.player.hand[1], Game.player.hand[2] a.source = b b.source = a");
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("source: a card cannot descend from itself"),
+                                        HasSubstr("source: a card cannot descend from itself")));
+  EXPECT_EQ(console("EXEC:local seen = {} iterateAncestors(Game.player.hand[1], function(card) "
+                    "seen[#seen + 1] = card.cardID end) print(table.concat(seen, ' '))"),
+            "dunk pass pass");
 
   console("EXEC:Hints.shotclock = nil Hints.noise = nil Hints.stamina = nil");
   for (const char* hover : {"onMouseInShotclock()", "onMouseInCrowdInfo()"}) {
