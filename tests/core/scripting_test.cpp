@@ -252,8 +252,10 @@ TEST_F(Scripting, AScriptFormIsWhatScriptsCallAndWhatReplacementsAreGiven) {
   Club visitors;
   const Player scorer;
   EXPECT_EQ(award(visitors, 2, 5), 7 + 21);
-  EXPECT_EQ(grow(visitors, 3, &scorer), 3);
-  EXPECT_EQ(visitors.score, 3);
+  // Handed on unchanged, the arguments are the caller's own, with the scorer that scripts leave
+  // out.
+  EXPECT_EQ(grow(visitors, 3, &scorer), 6);
+  EXPECT_EQ(visitors.score, 6);
   EXPECT_EQ(club->score, 7 + 21);
   ASSERT_EQ(given.size(), 2);
   EXPECT_THAT(given[0], ElementsAre(2));
@@ -263,8 +265,8 @@ TEST_F(Scripting, AScriptFormIsWhatScriptsCallAndWhatReplacementsAreGiven) {
                                                         "grow(Club, integer) -> integer"}));
 
   resetGameGlobals();
-  EXPECT_EQ(award(visitors, 2, 5), 10);
-  EXPECT_EQ(grow(visitors, 3, &scorer), 16);
+  EXPECT_EQ(award(visitors, 2, 5), 13);
+  EXPECT_EQ(grow(visitors, 3, &scorer), 19);
 }
 
 TEST_F(Scripting, AFormMayAnswerOtherwiseThanItsFunction) {

@@ -83,6 +83,20 @@ BoundArguments::BoundArguments(const Signature& signature, const Values& values)
   }
 }
 
+BoundArguments::BoundArguments(const Signature& signature, Arguments addresses,
+                               const Values& values)
+    : values_(values) {
+  for (std::size_t index = 0; index < addresses.size(); ++index) {
+    const Parameter& parameter = signature.parameters[index];
+    if (parameter.passing == Passing::value) {
+      objects_.push_back(parameter.type().copy(addresses[index]));
+      addresses_.push_back(objects_.back().get());
+    } else {
+      addresses_.push_back(addresses[index]);
+    }
+  }
+}
+
 void BoundArguments::writeBack() const {
   for (const auto& [original, copy] : copies_) {
     const auto* changed = copy.getIf<TablePtr>();
@@ -116,7 +130,7 @@ Values BoundArguments::resultToValues(const Parameter& result, void* object) con
 }
 
 Place::Pin callScript(const Function& function, const Signature& signature, Arguments arguments,
-                      const std::optional<Answered>* previous) {
+                      Replacing* replacing) {
   const auto lease = std::make_shared<bool>();
   Values values;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
@@ -135,8 +149,11 @@ Place::Pin callScript(const Function& function, const Signature& signature, Argu
   }
 
   // The results are read while the lease lasts, since they may hold what was lent.
+  if (replacing) replacing->handed = values;
   const Values results = function.call(values);
-  if (previous && *previous && (*previous)->values == results) return (*previous)->object;
+  if (replacing && replacing->previous && replacing->previous->values == results) {
+    return replacing->previous->object;
+  }
   try {
     return resultFromValues(signature.result, results);
   } catch (const ScriptError& error) {

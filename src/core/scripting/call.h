@@ -34,6 +34,9 @@ struct Answered {
 class BoundArguments {
  public:
   BoundArguments(const Signature& signature, const Values& values);
+  /// The objects of a caller in C++, which `values` show a script: those passed by value are
+  /// copied, since the call may move from them, and the others are the caller's own.
+  BoundArguments(const Signature& signature, Arguments addresses, const Values& values);
 
   Arguments addresses() const { return addresses_; }
   /// Lets the script see what the call did to those of its own tables that it passed by reference.
@@ -71,11 +74,22 @@ class RefusedResult : public ScriptError {
   std::string reason_;
 };
 
+/// What a script that replaces an operation for a caller in C++ shares with that operation while it
+/// runs.
+struct Replacing {
+  /// The C++ caller's own arguments.
+  Arguments arguments;
+  /// What the script was handed for them.
+  Values handed;
+  /// What the game's own function last answered the script.
+  std::optional<Answered> previous;
+};
+
 /// Calls a script, and gives its results as `resultFromValues` does. Arguments are lent to it until
-/// it returns. When the script answers just what `previous` holds by then, its object is the
-/// answer.
+/// it returns, and `replacing` keeps what it was handed. When the script answers just what
+/// `replacing->previous` holds by then, its object is the answer.
 Place::Pin callScript(const Function& function, const Signature& signature, Arguments arguments,
-                      const std::optional<Answered>* previous = nullptr);
+                      Replacing* replacing = nullptr);
 
 /// A script's results as the C++ object that its caller expects; null for `void` or a null pointer.
 /// What the script made is refused unless the caller can use it (`ScriptType::requireWhole`).

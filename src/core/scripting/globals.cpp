@@ -175,17 +175,28 @@ void attachAnswerCheck(std::uintptr_t function, const AnswerCheck& check) {
   }
 }
 
+bool Operation::isPassedOn(const Values& values) const {
+  return replacing_ && (!form_ || form_->answersAsItsFunction()) && values == replacing_->handed;
+}
+
 Values Operation::callOriginal(const Values& values) {
+  // What a form shows of the caller's arguments may not be all of them, nor may it be built back
+  // into them, so what is handed on unchanged reaches the game's function as the caller gave it.
+  const bool passedOn = isPassedOn(values);
   std::optional<BoundArguments> arguments;
   try {
-    arguments.emplace(scriptSignature(), values);
+    if (passedOn) {
+      arguments.emplace(signature_, replacing_->arguments, values);
+    } else {
+      arguments.emplace(scriptSignature(), values);
+    }
   } catch (const ScriptError& error) {
     throw ScriptError(refusal(error.what()));
   }
   originalWanted_ = isReplaced();
   Values results;
   try {
-    results = form_ ? form_->invoke(*arguments) : invoke_(*arguments);
+    results = form_ && !passedOn ? form_->invoke(*arguments) : invoke_(*arguments);
   } catch (const ScriptFault&) {
     originalWanted_ = false;
     throw;
@@ -200,9 +211,10 @@ Values Operation::callOriginal(const Values& values) {
   // A form that did not reach the game's function leaves the wish unspent.
   originalWanted_ = false;
   arguments->writeBack();
-  if (originalResults_) {
-    *originalResults_ = arguments->answered();
-    if (!*originalResults_) *originalResults_ = Answered{results, nullptr};
+  if (replacing_) {
+    std::optional<Answered>& previous = replacing_->previous;
+    previous = arguments->answered();
+    if (!previous) previous = Answered{results, nullptr};
   }
   return results;
 }
@@ -215,12 +227,12 @@ Place::Pin Operation::keep(Place::Pin result) {
 
 std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
   if (std::exchange(originalWanted_, false)) return std::nullopt;
-  std::optional<Answered> originalResults;
-  const ScopedValue watching(originalResults_, &originalResults);
+  Replacing replacing{.arguments = arguments, .handed = {}, .previous = {}};
+  const ScopedValue watching(replacing_, &replacing);
   try {
     const FunctionPtr replacement = replacement_;
-    Place::Pin answer = form_ ? form_->callReplacement(*replacement, arguments, &originalResults)
-                              : callScript(*replacement, signature_, arguments, &originalResults);
+    Place::Pin answer = form_ ? form_->callReplacement(*replacement, arguments, replacing)
+                              : callScript(*replacement, signature_, arguments, &replacing);
     if (check_) {
       if (const std::string reason = check_->refusal(answer.get(), arguments); !reason.empty()) {
         throw RefusedResult(replacement->origin(), reason);
@@ -233,8 +245,8 @@ std::optional<Place::Pin> Operation::runReplacement(Arguments arguments) {
     reportScriptError(error);
   }
   // The work must be done once: not lost with the script, and not repeated.
-  if (!originalResults) return std::nullopt;
-  Place::Pin answer = originalResults->object;
+  if (!replacing.previous) return std::nullopt;
+  Place::Pin answer = replacing.previous->object;
   return keep(form_ ? form_->toGameAnswer(std::move(answer)) : std::move(answer));
 }
 

@@ -37,9 +37,11 @@ class ScriptForm {
   /// Calls a script that replaces the operation for a caller in C++, whose arguments these are: the
   /// script is given them in the form's shape.
   virtual Place::Pin callReplacement(const Function& script, Arguments arguments,
-                                     const std::optional<Answered>* previous) const = 0;
+                                     Replacing& replacing) const = 0;
   /// The form's answer as the C++ function gives it.
   virtual Place::Pin toGameAnswer(Place::Pin answer) const = 0;
+  /// Whether the form answers a script as the C++ function does.
+  virtual bool answersAsItsFunction() const = 0;
 };
 
 /// What a replacement of an operation may answer, beyond what the answer's type allows. See
@@ -88,6 +90,9 @@ class Operation final : public Global {
   class Original;
 
   Values callOriginal(const Values& values);
+  /// Whether a script's call of the original hands on just what the running replacement was handed
+  /// for a caller in C++, who is then served with its own arguments.
+  bool isPassedOn(const Values& values) const;
   std::string scriptName() const;
   /// The complaint, begun with the operation's name unless it is begun with it already.
   std::string refusal(std::string_view complaint) const;
@@ -101,8 +106,9 @@ class Operation final : public Global {
   FunctionPtr original_;
   FunctionPtr replacement_;
   bool originalWanted_ = false;
-  /// Where the running replacement's last call of the original leaves its results.
-  std::optional<Answered>* originalResults_ = nullptr;
+  /// What the replacement that runs for a caller in C++ was handed, and where its last call of the
+  /// original leaves its results.
+  Replacing* replacing_ = nullptr;
   /// Keeps alive the latest results, which callers may hold by reference.
   std::vector<Place::Pin> results_;
 };

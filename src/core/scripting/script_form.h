@@ -93,18 +93,20 @@ class FormOf final : public ScriptForm {
   }
 
   Place::Pin callReplacement(const Function& script, Arguments arguments,
-                             const std::optional<Answered>* previous) const override {
+                             Replacing& replacing) const override {
     return Native::withObjects(arguments, [&](auto&&... given) {
       return std::apply(
           [&](const auto&... shaped) {
             const auto run = [&](Arguments addresses) {
-              return callScript(script, Shape::Bound::signature, addresses, previous);
+              return callScript(script, Shape::Bound::signature, addresses, &replacing);
             };
             return toGameAnswer(Shape::Bound::withAddresses(run, shaped...));
           },
           shape(given...));
     });
   }
+
+  bool answersAsItsFunction() const override { return std::same_as<ToAnswer, SameAnswer>; }
 
   Place::Pin toGameAnswer(Place::Pin answer) const override {
     if constexpr (std::same_as<ToAnswer, SameAnswer>) {

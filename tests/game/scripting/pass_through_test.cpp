@@ -12,6 +12,7 @@
 #include "engine/services/mods.h"
 #include "game_support/campaign_driver.h"
 #include "match/hud/scoreboard.h"
+#include "rules/match/game.h"
 #include "rules/play/dispatch.h"
 #include "screens/season/season_view.h"
 #include "screens/setup/teams_view.h"
@@ -123,17 +124,24 @@ std::string recordedOutcome(const SeededGames& games) {
 }
 
 // In a world of its own beneath the running game, which the mod's replacements reach as well.
-// Every replaced operation costs a trip through the script, so only the first games of the
-// campaign are played. The matches on their own are left out: each is set up as no campaign would
-// set it up, which scripts cannot be shown (they make a game for the campaign's next match).
+// Every replaced operation costs a trip through the script, so only some of the matches and the
+// first games of the campaign are played: one with two humans, one with a shot clock, one that
+// needs overtime. A match on its own keeps to its setup's shot clock, where the running game would
+// read the campaign's. Its teams are none of the campaign's, which the script's form of the match's
+// preparation cannot name, so each is prepared without the mod, as one error says.
 TEST_F(PassThrough, TheSeededGamesEndAsRecorded) {
-  const SeededGames games{.matches = {}, .campaignGames = 3};
+  struct OwnShotClock final : CampaignLevel {
+    int shotClock() const override { return currentGame().setup.shotClock; }
+  };
+  const SeededGames games{.matches = {1, 5, 6, 219}, .campaignGames = 3};
   Installed<Log> ring;
   Installed<LogOutput, RecordedLog> log;
   Installed<Random> random;
+  Installed<CampaignLevel, OwnShotClock> level;
   CampaignWorld world;
   EXPECT_EQ(playSeededGames(world, *log, games), recordedOutcome(games));
-  EXPECT_THAT(log->errors, IsEmpty());
+  EXPECT_THAT(log->errors, testing::Each(testing::EndsWith("is not in the campaign")));
+  EXPECT_EQ(log->errors.size(), games.matches.size());
 }
 
 TEST_F(PassThrough, EveryMenuOpensAndEveryChoiceTurns) {

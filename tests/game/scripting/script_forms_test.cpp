@@ -3,7 +3,9 @@
 
 #include <fmt/core.h>
 
+#include "core/scripting/globals.h"
 #include "game/mods/mod_fixture.h"
+#include "rules/match/game.h"
 #include "season/season.h"
 
 namespace marrowick {
@@ -48,6 +50,29 @@ TEST_F(ScriptForms, AReplacedNewGameIsTheOneThatTheMatchIsPlayedIn) {
       "function createNewGame() local g = previous() g.cheerSfxPeriod = 3 return g end");
   stageNextMatch();
   EXPECT_EQ(currentGame().cheerSfxPeriod, 3);
+}
+
+// What a replacement hands on unchanged reaches the game's function as the caller in C++ gave it,
+// though the form shows none of it; other arguments go through the form.
+TEST_F(ScriptForms, AReplacementThatHandsOnWhatItWasGivenServesTheCallersOwnArguments) {
+  stageCampaign();
+  console("EXEC:Season.level.shotClock = 9");
+  const MatchSetup setup{.quarterMinutes = 7, .shotClock = 17};
+  const struct {
+    std::string_view call;
+    int shotClock;
+  } cases[] = {{"previous(...)", 17}, {"previous(false)", 9}};
+  for (const auto& [call, shotClock] : cases) {
+    SCOPED_TRACE(call);
+    console(fmt::format(
+        "EXEC:local previous = createNewGame function createNewGame(...) return {} end", call));
+    const GamePtr game = createNewGame(setup);
+    EXPECT_EQ(game->shotClockRemaining, shotClock);
+    EXPECT_EQ(game->setup.shotClock, shotClock);
+    EXPECT_EQ(game->setup.quarterMinutes == 7, shotClock == 17);
+    resetGameGlobals();
+  }
+  EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ScriptForms, TheShotClockFollowsTheLevelDuringAMatch) {
