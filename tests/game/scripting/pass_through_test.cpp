@@ -124,16 +124,21 @@ std::string recordedOutcome(const SeededGames& games) {
 }
 
 // In a world of its own beneath the running game, which the mod's replacements reach as well.
-// Every replaced operation costs a trip through the script, so only some of the matches and the
-// first games of the campaign are played: one with two humans, one with a shot clock, one that
-// needs overtime. A match on its own keeps to its setup's shot clock, where the running game would
-// read the campaign's. Its teams are none of the campaign's, which the script's form of the match's
-// preparation cannot name, so each is prepared without the mod, as one error says.
+// Every replaced operation costs a trip through the script, which the sanitizers make slow, so
+// there only some of the matches and the first games of the campaign are played: one with two
+// humans, one with a shot clock, one that needs overtime. A match on its own keeps to its setup's
+// shot clock, where the running game would read the campaign's. Its teams are none of the
+// campaign's, which the script's form of the match's preparation cannot name, so each is prepared
+// without the mod, as one error says.
 TEST_F(PassThrough, TheSeededGamesEndAsRecorded) {
   struct OwnShotClock final : CampaignLevel {
     int shotClock() const override { return currentGame().setup.shotClock; }
   };
+#if defined(__SANITIZE_ADDRESS__)
   const SeededGames games{.matches = {1, 5, 6, 219}, .campaignGames = 3};
+#else
+  const SeededGames games;
+#endif
   Installed<Log> ring;
   Installed<LogOutput, RecordedLog> log;
   Installed<Random> random;
