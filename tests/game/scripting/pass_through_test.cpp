@@ -12,6 +12,7 @@
 #include "engine/services/mods.h"
 #include "game_support/campaign_driver.h"
 #include "match/hud/scoreboard.h"
+#include "menus/main_menu.h"
 #include "rules/match/game.h"
 #include "rules/play/dispatch.h"
 #include "screens/season/season_view.h"
@@ -157,6 +158,27 @@ TEST_F(PassThrough, EveryMenuOpensAndEveryChoiceTurns) {
 TEST_F(PassThrough, TheTrophyRoomOpensAndCloses) {
   pressButton("Achievements");
   pressButton("Exit to main menu");
+  EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(PassThrough, TheCreditsTheModsPagesAndACustomGameOpen) {
+  clickWithoutSettling(rkGetParent(findText("Credits")));
+  wait(5);
+  press("ESC");
+  // The mods pages have no entry in the menu, so a script puts one in the team editor's place.
+  console(R"(EXEC:function getTeamEditorMenu() return {label = "Mods", items = getModMenu()} end)");
+  createMainMenu();
+  settle();
+  pressButton("Mods");
+  pressButton("Activate mods");
+  EXPECT_TRUE(shows("Activate all enabled mods"));
+  press("ESC");
+  press("ESC");
+  pressButton("Play");
+  pressButton("Empty save slot");
+  pressButton("Custom game");
+  pressButton("Confirm");
+  EXPECT_TRUE(isOnTop(ScreenId::teams));
   EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
