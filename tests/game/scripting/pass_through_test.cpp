@@ -201,6 +201,18 @@ TEST_F(PassThrough, AWonGameLeadsToTheSeasonsTabs) {
   EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
+TEST_F(PassThrough, AWonTournamentLeadsToTheTrophyRoomAndTheNewCards) {
+  startInRegion("Europe");
+  enter(CompetitionKind::tournament);
+  for (int round = 0; round < 4; ++round) playNextGame(Result::win);
+  ASSERT_TRUE(shows("CHAMPIONS"));
+  pressButton("Continue");
+  EXPECT_TRUE(isOnTop(ScreenId::room));
+  pressButton("Exit to main menu");
+  EXPECT_TRUE(shows("NEW CARDS UNLOCKED"));
+  EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
 TEST_F(PassThrough, AGameShowsItsPilesAndSettingsAndALossEndsTheSeason) {
   startInRegion("Europe");
   enter(CompetitionKind::tournament);
