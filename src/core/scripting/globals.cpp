@@ -107,6 +107,21 @@ class ScopedValue {
   T old_;
 };
 
+/// Runs the game's own function for a script. A script's own failure passes through as it is;
+/// anything else from beneath is a refusal in the name of the operation that the script called.
+template <class Run, class Name>
+Values runForScript(const Run& run, const Name& name) {
+  try {
+    return run();
+  } catch (const ScriptFault&) {
+    throw;
+  } catch (const std::bad_function_call&) {
+    throw ScriptError(name("it was given nil where it needs a function"));
+  } catch (const std::exception& error) {
+    throw ScriptError(name(error.what()));
+  }
+}
+
 }  // namespace
 
 Global::Global(std::string_view name) {
@@ -193,23 +208,14 @@ Values Operation::callOriginal(const Values& values) {
   } catch (const ScriptError& error) {
     throw ScriptError(refusal(error.what()));
   }
-  originalWanted_ = isReplaced();
   Values results;
-  try {
-    results = form_ && !passedOn ? form_->invoke(*arguments) : invoke_(*arguments);
-  } catch (const ScriptFault&) {
-    originalWanted_ = false;
-    throw;
-  } catch (const std::bad_function_call&) {
-    originalWanted_ = false;
-    throw ScriptError(refusal("it was given nil where it needs a function"));
-  } catch (const std::exception& error) {
-    originalWanted_ = false;
-    // A refusal from anywhere beneath names the operation that the script called.
-    throw ScriptError(refusal(error.what()));
+  {
+    // A form that did not reach the game's function leaves the wish unspent, however it ended.
+    const ScopedValue wish(originalWanted_, isReplaced());
+    results = runForScript(
+        [&] { return form_ && !passedOn ? form_->invoke(*arguments) : invoke_(*arguments); },
+        [this](std::string_view reason) { return refusal(reason); });
   }
-  // A form that did not reach the game's function leaves the wish unspent.
-  originalWanted_ = false;
   arguments->writeBack();
   if (replacing_) {
     std::optional<Answered>& previous = replacing_->previous;
