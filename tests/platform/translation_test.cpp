@@ -276,6 +276,30 @@ TEST_F(Translation, AFormOutsideTheFormsIsToldOnceAndTakesTheFirst) {
   }
 }
 
+TEST_F(Translation, ATextWhoseCardReferencesOrGlossaryWordsAreChangedStaysEnglishAndIsToldOnce) {
+  const std::string english = "{pull:Pull} 2 [card:freeThrow] and {Shot:Shots}.";
+  const std::vector<std::pair<std::string, bool>> translations{
+      {"{Shot:Rzuty} i 2 [card:freeThrow]: {pull:Dobierz}.", true},
+      {"{pull:Dobierz} 2 [card:rzutWolny] i {Shot:Rzuty}.", false},
+      {"{dobierz:Dobierz} 2 [card:freeThrow] i {Shot:Rzuty}.", false},
+      {"{pull:Dobierz:teraz} 2 [card:freeThrow] i {Shot:Rzuty}.", false},
+      {"Dobierz 2 [card:freeThrow] i {Shot:Rzuty}.", false},
+      {"{pull:Dobierz} 2 [card:freeThrow] i {Shot:Rzuty} {uwaga}.", false},
+  };
+  for (const auto& [translated, kept] : translations) {
+    SCOPED_TRACE(translated);
+    compile("", "msgid \"" + english + "\"\nmsgstr \"" + translated + "\"\n");
+    EXPECT_THAT(load(), IsEmpty());
+    EXPECT_EQ(tr(english), kept ? translated : english);
+    EXPECT_EQ(tr(english), kept ? translated : english);
+    if (kept) continue;
+    EXPECT_THAT(log->lines,
+                ElementsAre(AllOf(
+                    HasSubstr("ERROR: " + (userDirectory.path() / "translations/pl.mo").string()),
+                    HasSubstr("\"" + english + "\" changes its card references"))));
+  }
+}
+
 /// Fails as a damaged catalogue did, whose reader followed its hash table beyond its end.
 class FailingTexts final : public boost::locale::message_format<char> {
  public:

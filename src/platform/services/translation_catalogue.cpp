@@ -1,10 +1,13 @@
 #include "platform/services/translation_catalogue.h"
 
+#include <algorithm>
+
 #include <boost/locale/encoding_errors.hpp>
 #include <boost/locale/gnu_gettext.hpp>
 
 #include "core/log.h"
 #include "core/scripting/fields.h"
+#include "core/text.h"
 #include "platform/services/mo_file.h"
 #include "platform/storage/files.h"
 
@@ -16,6 +19,19 @@ using Messages = boost::locale::message_format<char>;
 /// Counts up to this are tried when a catalogue loads, so that a faulty plural rule is told of at
 /// once, and not first when a count that shows it comes up.
 constexpr std::uint64_t triedCounts = 1000;
+
+/// What a text holds that the game reads rather than shows: its card references and the keywords of
+/// its glossary words. The cards' texts are checked for these at every start, so a translation that
+/// changed one would stop the game there.
+std::vector<std::string> marksOf(std::string_view text) {
+  std::vector<std::string> marks = extractString(text, "[card:", "]");
+  for (const std::string& segment : extractString(text, "{", "}")) {
+    const std::vector<std::string> parts = splitString(segment, ":");
+    marks.push_back("{" + parts.front() + "} of " + std::to_string(parts.size()));
+  }
+  std::ranges::sort(marks);
+  return marks;
+}
 
 std::string fileNameOf(std::string_view language) {
   return "translations/" + std::string(language) + ".mo";
@@ -131,7 +147,12 @@ const char* TranslationCatalogue::lookUp(const std::string& text, const std::str
     const auto& messages = std::use_facet<Messages>(catalogue_->texts);
     // To gettext an empty context and none are two things. To the game they are one.
     const char* found = lookup(messages, context.c_str());
-    return found || !context.empty() ? found : lookup(messages, nullptr);
+    if (!found && context.empty()) found = lookup(messages, nullptr);
+    if (found && marksOf(found) != marksOf(text)) {
+      tellOfMarks(text, context);
+      return nullptr;
+    }
+    return found;
   } catch (...) {
     rkLog("ERROR: Stopped translating with", catalogue_->file + ":",
           "A text could not be looked up in it. The texts stay English.");
@@ -150,6 +171,14 @@ int TranslationCatalogue::formFor(int count) const {
   }
   tellOfRule(amount, form);
   return 0;
+}
+
+void TranslationCatalogue::tellOfMarks(const std::string& text, const std::string& context) const {
+  if (!toldOfMarks_.insert(context + '\4' + text).second) return;
+  rkLog(
+      "ERROR:", catalogue_->file + ":", "The translation of \"" + text + "\"",
+      "changes its card references or the words before a colon in braces, which must stay as they "
+      "are. The text stays English.");
 }
 
 void TranslationCatalogue::tellOfRule(std::uint64_t count,

@@ -2,12 +2,14 @@
 // catalogue is taken before the game's own. See docs/translating.md.
 //
 // No catalogue can stop the game: one that is damaged, or fails when a text is looked up, is named
-// in the log and left, and the texts stay English.
+// in the log and left, and the texts stay English. So does a translated text that changes what the
+// game reads in it.
 
 #pragma once
 
 #include <locale>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -48,10 +50,12 @@ class TranslationCatalogue final : public Translator {
   /// A form outside the texts' forms takes the first, as in GNU gettext.
   int formFor(int count) const;
   void tellOfRule(std::uint64_t count, std::optional<std::uint64_t> form) const;
+  void tellOfMarks(const std::string& text, const std::string& context) const;
 
   // A catalogue that fails at a lookup is left then.
   mutable std::optional<LoadedCatalogue> catalogue_;
   mutable bool toldOfRule_ = false;
+  mutable std::set<std::string> toldOfMarks_;
 };
 
 }  // namespace marrowick

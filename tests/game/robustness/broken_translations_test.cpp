@@ -127,5 +127,18 @@ TEST_F(BrokenTranslations, WhatMsgfmtWritesTranslatesTheGameAndAFaultyRuleIsTold
   EXPECT_THAT(visibleTexts(), Contains("Graj"));
 }
 
+TEST_F(BrokenTranslations, ACardTextWhoseReferenceIsChangedStaysEnglishAndTheGameStarts) {
+  const std::string cardText = R"(
+msgid "[card:freeThrow] cards in your hand cost +1 this turn."
+msgstr "Karty [card:rzutWolny] kosztują +1 w tej turze."
+)";
+  EXPECT_THAT(
+      startWith(compileCatalogue(userDirectory(), "pl", poFile(polishForms, menuTexts + cardText))),
+      ElementsAre(AllOf(HasSubstr("ERROR: " + cataloguePath() + ": The translation of"),
+                        HasSubstr("[card:freeThrow] cards in your hand"))));
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("[card:freeThrow] cards in your hand")));
+  EXPECT_THAT(visibleTexts(), IsSupersetOf({"Graj", "Ustawienia", "Wyjdź"}));
+}
+
 }  // namespace
 }  // namespace marrowick
