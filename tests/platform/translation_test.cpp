@@ -96,6 +96,16 @@ TEST_F(Translation, ACatalogueInAnotherCharsetIsReadInItAndOneThatTheGameCannotR
   EXPECT_THAT(load(), IsEmpty());
   EXPECT_EQ(tr("Quit"), "Wyjdz");
 
+  // Latin-2 letters, said to be ASCII.
+  std::string mislabelled =
+      compileCatalogue(userDirectory, "pl", inCharset("ISO-8859-2", "Wyjd\xbc"));
+  mislabelled.replace(mislabelled.find("ISO-8859-2"), 10, "ASCII     ");
+  userDirectory.write("translations/pl.mo", mislabelled);
+  EXPECT_THAT(
+      load(),
+      ElementsAre(HasSubstr("Its texts are not all in the charset ASCII that its header names.")));
+  EXPECT_EQ(tr("Quit"), "Quit");
+
   compileCatalogue(userDirectory, "pl", inCharset("CHARSET", "Wyjdz"));
   EXPECT_THAT(load(),
               ElementsAre(HasSubstr("names the charset \"CHARSET\", which the game cannot read.")));
