@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "platform/services/desktop.h"
 #include "platform/services/mods.h"
 #include "platform/services/platform_achievements.h"
