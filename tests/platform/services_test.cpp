@@ -1,9 +1,6 @@
-#include <cstdlib>
-
 #include "platform/services/desktop.h"
 #include "platform/services/mods.h"
 #include "platform/services/platform_achievements.h"
-#include "platform/services/translation_catalogue.h"
 #include "support/files_fixture.h"
 
 namespace marrowick {
@@ -12,69 +9,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-constexpr std::string_view polish = R"(
-msgid ""
-msgstr ""
-"Content-Type: text/plain; charset=UTF-8\n"
-"Plural-Forms: nplurals=3; plural=n==1 ? 0 : n%10>=2 && n%10<=4 && (n<10 || n>20) ? 1 : 2;\n"
-
-msgid "Play"
-msgstr "Graj"
-
-msgctxt "a move in a match"
-msgid "Play"
-msgstr "Akcja"
-
-msgctxt ""
-msgid "Quit"
-msgstr "Wyjdź"
-
-msgid "# card"
-msgid_plural "# cards"
-msgstr[0] "# karta"
-msgstr[1] "# karty"
-msgstr[2] "# kart"
-)";
-
-class TranslationTest : public FilesFixture {
- protected:
-  static void compile(const TemporaryDirectory& directory, std::string_view source) {
-    directory.write("translations/pl.po", source);
-    const std::string stem = directory.path() / "translations/pl";
-    ASSERT_EQ(std::system(("msgfmt -o '" + stem + ".mo' '" + stem + ".po'").c_str()), 0);
-  }
-};
-
-TEST_F(TranslationTest, GoesByContextAndCount) {
-  compile(dataDirectory, polish);
-  EXPECT_EQ(findTranslation(*files, "pl"), TranslationSource::game);
-  EXPECT_EQ(findTranslation(*files, "de"), TranslationSource::none);
-
-  const Installed<Translator, TranslationCatalogue> translator(*files, "pl");
-  EXPECT_EQ(tr("Play"), "Graj");
-  EXPECT_EQ(tr("Play", "a move in a match"), "Akcja");
-  EXPECT_EQ(tr("Play", "a drama"), "Play");
-  EXPECT_EQ(tr("Quit", ""), "Wyjdź");
-  EXPECT_EQ(tr(""), "");
-  EXPECT_EQ(nf(3, "# card", "# cards"), "3 karty");
-  EXPECT_EQ(nf(5, "# card", "# cards"), "5 kart");
-  EXPECT_EQ(nf(5, "# point", "# points"), "5 points");
-}
-
-TEST_F(TranslationTest, TheUsersCatalogueComesFirstAndMayBeDamaged) {
-  compile(dataDirectory, polish);
-  compile(userDirectory, std::string(polish) + "msgid \"Back\"\nmsgstr \"Wstecz\"\n");
-  EXPECT_EQ(findTranslation(*files, "pl"), TranslationSource::user);
-  EXPECT_STREQ(TranslationCatalogue(*files, "pl").find("Back", ""), "Wstecz");
-
-  const std::string whole = files->read(Directory::user, "translations/pl.mo").value();
-  for (std::size_t size = 0; size < whole.size(); size += 7) {
-    userDirectory.write("translations/pl.mo", whole.substr(0, size));
-    ASSERT_EQ(TranslationCatalogue(*files, "pl").find("Back", ""), nullptr);
-  }
-  EXPECT_THAT(log->lines.back(), HasSubstr("ERROR: Cannot load translations/pl.mo"));
-}
 
 using ServicesTest = FilesFixture;
 

@@ -1,0 +1,15 @@
+# cmake -P ExtractTexts.cmake <xgettext> <its arguments>...: runs xgettext, and passes on what it
+# says but its warning of "\r", which the glossary's texts hold on purpose, before each paragraph.
+set(command)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(index RANGE 3 ${last})
+  list(APPEND command "${CMAKE_ARGV${index}}")
+endforeach()
+execute_process(COMMAND ${command} RESULT_VARIABLE result ERROR_VARIABLE said)
+string(REGEX REPLACE "[^\n]*should not contain the '\\\\r' escape sequence\n" "" said "${said}")
+if(said)
+  message(NOTICE "${said}")
+endif()
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "xgettext failed")
+endif()
