@@ -2,6 +2,7 @@
 // library costs beside Lua's own, whose work it charges to the script's budget.
 
 #include <chrono>
+#include <cstring>
 
 #include <benchmark/benchmark.h>
 #include <lauxlib.h>
@@ -74,6 +75,35 @@ BENCHMARK_CAPTURE(libraryAgainstLuas, concat, "script_concat_time_ratio",
 BENCHMARK_CAPTURE(libraryAgainstLuas, gmatch, "script_gmatch_time_ratio",
                   "local n = 0 for word in text:gmatch('%a+%d*') do n = n + #word end")
     ->Iterations(20);
+
+/// A recursion in a fresh state of each, so that what one run leaves on the stack does not slow the
+/// next. The figure is how many times as long the game's takes.
+void recursionAgainstLuas(benchmark::State& state, const char* figure, const char* work) {
+  const Installed<Log> log;
+  double game = 0;
+  double own = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    ScriptState scripts;
+    game += secondsOf([&] { scripts.run("bench", work); });
+    lua_State* lua = luaL_newstate();
+    luaL_openlibs(lua);
+    own += secondsOf([&] {
+      if (luaL_loadbuffer(lua, work, std::strlen(work), "=bench") != LUA_OK ||
+          lua_pcall(lua, 0, 0, 0) != LUA_OK) {
+        state.SkipWithError(lua_tostring(lua, -1));
+      }
+    });
+    lua_close(lua);
+  }
+  state.counters[figure] = game / own;
+}
+BENCHMARK_CAPTURE(recursionAgainstLuas, deep, "script_deep_recursion_time_ratio",
+                  "local function depth(n) if n == 0 then return 0 end return 1 + depth(n - 1) end "
+                  "depth(150000)")
+    ->Iterations(10);
+BENCHMARK_CAPTURE(recursionAgainstLuas, endless, "script_endless_recursion_time_ratio",
+                  "local function f() return 1 + f() end assert(not pcall(f))")
+    ->Iterations(5);
 
 }  // namespace
 }  // namespace marrowick

@@ -21,8 +21,10 @@ constexpr int instructionsPerCount = 1000;
 constexpr int shareOfTimePerCount = 1000;
 constexpr int slowInstructionsPerCount = 10;
 /// An instruction can be slow without warning only by going through much memory, as comparing two
-/// huge texts does. While the scripts hold more than this, the count comes more often in
-/// proportion.
+/// huge texts does. While the scripts hold more than this, the count comes twice as often for each
+/// time that they double it. It changes in steps because setting the hook marks every call on the
+/// stack: a deep recursion, whose stack is memory too, would otherwise pay for its whole depth at
+/// every count.
 constexpr std::size_t memoryForFullCount = std::size_t{4} << 20;
 /// A block this large makes the count come sooner at once.
 constexpr std::size_t largeBlock = std::size_t{1} << 20;
@@ -187,8 +189,9 @@ void Interpreter::countInstructions(lua_State* lua, lua_Debug*) {
   const TimePoint now = self.now();
   budget.unclocked = 0;
   if (now >= budget.deadline) self.stop(lua, 0, true);
-  const bool slow =
+  const bool tookLong =
       now - std::exchange(self.lastCount_, now) > self.limits_.time / shareOfTimePerCount;
+  const bool slow = !std::exchange(self.stretchIsNotTheScripts_, false) && tookLong;
   self.countEvery(slow ? slowInstructionsPerCount : self.instructionsPerCountForMemory());
 }
 
@@ -221,15 +224,21 @@ void Interpreter::chargeGameTime(lua_State* lua, Duration time) {
 }
 
 int Interpreter::instructionsPerCountForMemory() const {
-  if (memoryInUse_ <= memoryForFullCount) return instructionsPerCount;
-  const auto share = static_cast<int>(instructionsPerCount * memoryForFullCount / memoryInUse_);
-  return std::max(share, slowInstructionsPerCount);
+  int instructions = instructionsPerCount;
+  for (std::size_t held = memoryForFullCount;
+       held < memoryInUse_ && instructions > slowInstructionsPerCount; held *= 2) {
+    instructions /= 2;
+  }
+  return std::max(instructions, slowInstructionsPerCount);
 }
 
 void Interpreter::countEvery(int instructions) {
   if (instructions == countInterval_) return;
   countInterval_ = instructions;
   lua_sethook(lua_, &countInstructions, LUA_MASKCOUNT, instructions);
+  // The next stretch pays for the setting. After a slow one it is judged all the same, so that a
+  // loop of slow steps stays counted often.
+  if (instructions != slowInstructionsPerCount) stretchIsNotTheScripts_ = true;
 }
 
 /// Names the script function `level` calls up, which a library function leaves out.
@@ -271,6 +280,7 @@ void* Interpreter::allocate(void* self, void* block, std::size_t oldSize, std::s
   }
   interpreter.memoryInUse_ = others + newSize;
   if (grows && newSize - oldSize >= largeBlock && interpreter.lua_) {
+    interpreter.stretchIsNotTheScripts_ = true;
     interpreter.countEvery(
         std::min(interpreter.countInterval_, interpreter.instructionsPerCountForMemory()));
   }

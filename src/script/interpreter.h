@@ -109,6 +109,11 @@ class Interpreter : public std::enable_shared_from_this<Interpreter> {
   Duration pausedFor_{};
   int countInterval_ = 0;
   TimePoint lastCount_;
+  /// Whether the time since the last count went to work whose slowness is not the instructions':
+  /// setting the hook, which marks every call on the stack, or making a large block, for which
+  /// the count already comes sooner. Both happen as a recursion deepens, and a stretch that they
+  /// made look slow would set the hook twice more, each time over the whole stack.
+  bool stretchIsNotTheScripts_ = false;
   std::size_t memoryInUse_ = 0;
   /// Null until the state is made, which already allocates.
   lua_State* lua_ = nullptr;

@@ -14,9 +14,12 @@ constexpr const char* tableKind = "game table";
 constexpr const char* functionKind = "game function";
 constexpr const char* liveProxies = "live proxies";
 
-/// What a script is charged for each use of a record, which walks the way to the record again: as
-/// much as that many instructions.
-constexpr std::int64_t recordAccess = 200;
+/// What a script is charged for each use of a record, which walks the way to the record again. That
+/// takes as long as a hundred instructions or more, and the time counts towards the entry's second;
+/// the charge lets the count of work stop an endless loop of uses where the clock would not, and is
+/// low enough that a recursion that uses a record on every level reaches the bottom of Lua's stack
+/// and fails there, as Lua's own recursion does.
+constexpr std::int64_t recordAccess = 20;
 /// And for each of its keys that a walk over it looks up.
 constexpr std::int64_t recordKey = 100;
 

@@ -165,9 +165,11 @@ Value readValue(lua_State* lua, int index) {
 }
 
 Value readKey(lua_State* lua, int index) {
+  // A text is not asked first whether it reads as a number, which would take longer than the rest.
+  if (lua_type(lua, index) != LUA_TNUMBER) return readValue(lua, index);
   int isWhole = 0;
   const lua_Integer whole = lua_tointegerx(lua, index, &isWhole);
-  return isWhole && lua_type(lua, index) == LUA_TNUMBER ? whole : readValue(lua, index);
+  return isWhole ? whole : readValue(lua, index);
 }
 
 Values readValues(lua_State* lua, int first) {

@@ -201,6 +201,66 @@ return table.concat({
 }, '\0')
 )";
 
+/// Recursion that never ends, plainly and through the library and the game's records. Lua ends each
+/// with its own error, which the script catches. Only the message's tail is compared: where the
+/// game enters Lua again, as it does to sort one of its lists, the overflow may come in that entry,
+/// which names the line. Of a chain of protected calls only the ends are shown, since how many fit
+/// depends on how deep the caller already is.
+constexpr std::string_view endlessRecursion = R"(
+local record = TheClub or setmetatable({numbers = {}}, {__index = function() return 0 end})
+local function ends(...)
+  local count = select('#', ...)
+  local message = tostring((select(count, ...))):gsub('^mod:%d+: ', '')
+  return string.format('%q %q %q', tostring((...)), tostring((select(count - 1, ...))), message)
+end
+local function plain() return 1 + plain() end
+local function throughRecord() return (TheClub or record).score + throughRecord() end
+local function throughGsub(s) return (string.gsub(s, '.', throughGsub)) end
+local function throughSort()
+  table.sort({3, 1, 2}, function(a, b) throughSort() return a < b end)
+end
+local list = record.numbers
+table.insert(list, 2)
+table.insert(list, 1)
+local function throughSortOfARecord()
+  table.sort(list, function(a, b) throughSortOfARecord() return a < b end)
+end
+local function throughPcall() return pcall(throughPcall) end
+local function throughXpcall() return xpcall(throughXpcall, tostring) end
+local function failing() error('x') end
+local function handler() return select(2, xpcall(failing, handler)) end
+return table.concat({
+  ends(pcall(plain)),
+  ends(pcall(throughRecord)),
+  ends(pcall(throughGsub, 'x')),
+  ends(pcall(throughSort)),
+  ends(pcall(throughSortOfARecord)),
+  ends(throughPcall()),
+  ends(throughXpcall()),
+  ends(xpcall(failing, handler)),
+  ends(pcall(plain)),
+}, '\0')
+)";
+
+/// And through the behaviour that a script gives its own tables, which only the debugger allows.
+constexpr std::string_view endlessBehaviour = R"(
+local function failure(behaviour, use)
+  local t = setmetatable({}, behaviour)
+  local ok, message = pcall(use, t)
+  return tostring(ok) .. ' ' .. message
+end
+return table.concat({
+  failure({__index = function(t, k) return t[k] end}, function(t) return t.x end),
+  failure({__newindex = function(t, k, v) t[k] = v end}, function(t) t.x = 1 end),
+  failure({__lt = function(a, b) return a < b end}, function(t) return t < t end),
+  failure({__len = function(t) return #t end}, function(t) return #t end),
+  failure({__concat = function(a, b) return a .. b end}, function(t) return t .. 'x' end),
+  failure({__tostring = function(t) return tostring(t) end}, tostring),
+  failure({__call = function(t) return 1 + t() end}, function(t) return t() end),
+  failure({__close = function(t) local u <close> = t end}, function(t) local u <close> = t end),
+}, '\0')
+)";
+
 std::vector<std::string> answersOf(const std::string& answers) {
   return splitString(answers, std::string(1, '\0'));
 }
@@ -238,6 +298,15 @@ TEST_F(LibraryAnswers, AgreeWithLuasOwnOnEveryDrawnCall) {
 
 TEST_F(LibraryAnswers, FailAsLuasOwnWhereTheyCheckTheirArguments) {
   expectLuasAnswers(std::string(fixedCalls));
+}
+
+TEST_F(LibraryAnswers, EndlessRecursionFailsAsInLuasOwn) {
+  expectLuasAnswers(std::string(endlessRecursion));
+  state.emplace(ScriptOptions{
+      .debugger = DebuggerTerminal{.readLine = [] { return std::optional<std::string>(); },
+                                   .writeLine = [](std::string_view) {}},
+      .limits = {.instructions = std::numeric_limits<std::int64_t>::max(), .clock = stoppedClock}});
+  expectLuasAnswers(std::string(endlessBehaviour));
 }
 
 }  // namespace

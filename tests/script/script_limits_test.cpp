@@ -63,6 +63,10 @@ constexpr Endless endless[] = {
     {"", "xpcall(error, function() while true do end end)"},
     {"", "pcall(function() while true do end end)"},
     {"", "while true do pcall(string.rep, '', 1 << 62) end"},
+    {"", "local function f() return f() end f()"},
+    {"",
+     "local function f(n) if n > 0 then return 1 + f(n - 1) end while true do end end "
+     "pcall(f, 1e5)"},
 };
 
 /// And these are charged for all that they will do before they start.
@@ -164,6 +168,42 @@ TEST_F(Limits, HeavyButSaneWorkIsNeverStopped) {
        "200000"},
   };
   for (const auto& [source, expected] : cases) EXPECT_EQ(run(source), expected) << source;
+}
+
+TEST_F(Limits, ARecursionThatNeverEndsFailsAsInLuaAndIsCaught) {
+  // The game's own budget, which a recursion to the bottom of Lua's stack does not spend, even
+  // where it reads the game's records or goes through its library on every level.
+  state.emplace(ScriptOptions{.limits = {.clock = stoppedClock}});
+  club->members.push_back(std::make_shared<Member>());
+  const Case cases[] = {
+      {"local function f() return 1 + f() end return pcall(f)", "false mod:1: stack overflow"},
+      {"local function f() return TheClub.score + f() end return pcall(f)",
+       "false mod:1: stack overflow"},
+      {"local m = TheClub.members[1] "
+       "m.rate = function(self, x) return self.rate(self, x) + 1 end return pcall(m.rate, m, 1)",
+       "false mod:1: stack overflow"},
+      {"addScore = function(club, points) return addScore(club, points) + 1 end "
+       "return pcall(addScore, TheClub, 1)",
+       "false mod:1: stack overflow"},
+      {"local function f(s) return (s:gsub('.', f)) end return pcall(f, 'x')",
+       "false C stack overflow"},
+      {"local function f() table.sort({2, 1}, function(a, b) f() return a < b end) end "
+       "return pcall(f)",
+       "false C stack overflow"},
+      {"local t = TheClub.numbers table.insert(t, 2) table.insert(t, 1) "
+       "local function f() table.sort(t, function(a, b) f() return a < b end) end return pcall(f)",
+       "false mod:1: C stack overflow"},
+      {"local function f() return pcall(f) end local r = {f()} return r[1], r[#r - 1], r[#r]",
+       "true false C stack overflow"},
+      {"local function f() return xpcall(f, tostring) end "
+       "local r = {f()} return r[1], r[#r - 1], r[#r]",
+       "true false C stack overflow"},
+  };
+  for (const auto& [source, expected] : cases) {
+    EXPECT_EQ(run(source), expected) << source;
+    EXPECT_EQ(run("return ('abc'):rep(2):gsub('b', 'B')"), "aBcaBc 2");
+  }
+  EXPECT_EQ(failure("local function f() return 1 + f() end\nf()"), "mod:1: stack overflow");
 }
 
 TEST_F(Limits, ScriptsThatAskForTooMuchMemoryAreToldSo) {
