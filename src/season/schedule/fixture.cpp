@@ -1,5 +1,7 @@
 #include "season/schedule/fixture.h"
 
+#include <limits>
+
 #include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "season/season.h"
@@ -35,7 +37,7 @@ void requireTeam(const Value& value) {
 void describe(Fields<SeriesEntry>& fields) {
   fields.add("team", &SeriesEntry::team,
              [](const SeriesEntry&, const Value& value) { requireTeam(value); });
-  fields.add("points", &SeriesEntry::points);
+  fields.add("points", &SeriesEntry::points, Range{0, std::numeric_limits<int>::max()});
 }
 
 void describe(Fields<Matchup>& fields) {
