@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "season/season.h"
@@ -24,6 +26,14 @@ Index getMatchupWinner(const Series& matchPair) {
   const auto& [first, second] = matchPair;
   return first.points > second.points ? first.team : second.team;
 }
+
+// The winner goes on in the bracket and may take the trophy.
+SCRIPT_ANSWER(getMatchupWinner, [](Index answer, const Series& matchPair) {
+  const auto& [first, second] = matchPair;
+  if (answer == first.team || answer == second.team) return std::string();
+  return fmt::format("expected team {} or {} of the series, got {}", first.team.ordinal(),
+                     second.team.ordinal(), answer.ordinal());
+});
 
 namespace {
 

@@ -187,7 +187,7 @@ void describe(Fields<Competition>& fields) {
       requireInRange(list->get(round), {0, winsInBestOfSeven});
     }
   });
-  fields.add("len", &Competition::len);
+  fields.add("len", &Competition::len, Range{1, longestQuarterMinutes});
   fields.add("teams", &Competition::teams);
   fields.add("teamsMax", &Competition::teamsMax);
   fields.add("pts", &Competition::pts);
