@@ -5,7 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "core/scripting/globals.h"
 #include "game_support/campaign_driver.h"
+#include "rules/match/game.h"
 #include "season/progress/achievements.h"
 #include "season/season.h"
 
@@ -74,6 +76,10 @@ TEST_F(IndexedAnswers, BeyondTheListAreRefusedInPlainWords) {
        "getTeamsByWinPCT: result: 1: idx: expected an integer from 1 to 6, got 40"},
       {Place::menu, "Season.competition.rounds = {0, 0, 1, 5}",
        "rounds: expected an integer from 0 to 4, got 5"},
+      {Place::menu, "Season.competition.len = 0", "len: expected an integer from 1 to 60, got 0"},
+      {Place::league,
+       "getMatchupWinner = function() return 99 end winAchieved(Season.competition.results[1])",
+       "getMatchupWinner: result: expected team "},
       {Place::menu, "Cards.dunk.positions = {4, 6}",
        "positions: 2: expected an integer from 1 to 5, got 6"},
       {Place::match, "Game.player.hand[1].positions[1] = 0",
@@ -118,9 +124,12 @@ TEST_F(IndexedAnswers, AllThatTheGameHoldsAndAnswersIsTaken) {
   enterLeague();
   playNextGame(Result::win);
   answerCopies({"getPlayerRankings", "getTeamsByWinPCT", "createSeasonSettings", "getBestOfNames"});
+  console("EXEC:local own = getMatchupWinner getMatchupWinner = function(s) return own(s) end");
   for (const char* line : {
            "checkSeasonAchievements() markExtraRewards() getTopPlayers({}, 'pts') seedTeams()",
-           "Season.competition.rounds = Season.competition.rounds",
+           "winAchieved(Season.competition.results[1])",
+           "Season.competition.rounds = Season.competition.rounds "
+           "Season.competition.len = Season.competition.len",
            "for _, series in ipairs(Season.competition.results) do "
            "for _, entry in ipairs(series) do entry.points = entry.points end end",
            "for _, card in pairs(Cards) do card.positions = card.positions end",
@@ -138,6 +147,28 @@ TEST_F(IndexedAnswers, AllThatTheGameHoldsAndAnswersIsTaken) {
   console(
       "EXEC:while #Season.teams > 0 do table.remove(Season.teams) end "
       "achieveTopPlayer('pts', 'shot') checkSeasonAchievements()");
+  EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(IndexedAnswers, AFilterThatEmptiesTheHandLeavesTheShotsItPassed) {
+  stageCampaign();
+  stageNextMatch();
+  settle();
+  Participant& player = *currentGame().player;
+  stageCards(player, player.hand, {"stepback", "layup", "dunk", "three"});
+  stageStamina(player, 9);
+  settle();
+  // The first shot does not pass; the second does, and leaves the hand with one card.
+  console(
+      "EXEC:local asked = 0 TFilter.isStoppableShot = function(place, card) asked = asked + 1 "
+      "if asked == 2 then while #Game.player.hand > 1 do table.remove(Game.player.hand) end end "
+      "return asked == 2 end play(Game, 1, false)");
+  settle();
+  // The hand was cut short beneath the screen, which still shows its cards: the turn ends as a
+  // script ends it.
+  resetGameGlobals();
+  console("EXEC:play(Game, nil, false)");
+  settle();
   EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
