@@ -77,6 +77,10 @@ TEST_F(IndexedAnswers, BeyondTheListAreRefusedInPlainWords) {
       {Place::menu, "Season.competition.rounds = {0, 0, 1, 5}",
        "rounds: expected an integer from 0 to 4, got 5"},
       {Place::menu, "Season.competition.len = 0", "len: expected an integer from 1 to 60, got 0"},
+      {Place::menu,
+       "getFullSeasonShotclockStart = function() return 5000 end Season.level.shotClock = "
+       "getShotclockStart(3, 1)",
+       "getFullSeasonShotclockStart: result: expected a shot clock from 0 to 1000, got 5000"},
       {Place::league,
        "getMatchupWinner = function() return 99 end winAchieved(Season.competition.results[1])",
        "getMatchupWinner: result: expected team "},
@@ -128,6 +132,7 @@ TEST_F(IndexedAnswers, AllThatTheGameHoldsAndAnswersIsTaken) {
   for (const char* line : {
            "checkSeasonAchievements() markExtraRewards() getTopPlayers({}, 'pts') seedTeams()",
            "winAchieved(Season.competition.results[1])",
+           "Season.level.shotClock = getShotclockStart(1000, Season.level.index)",
            "Season.competition.rounds = Season.competition.rounds "
            "Season.competition.len = Season.competition.len",
            "for _, series in ipairs(Season.competition.results) do "
