@@ -254,14 +254,16 @@ Card pumpFake() {
 
 void makeRandomShotUnstoppable(Alerting& self, const Targets&) {
   const Pile& hand = self.actor.hand;
-  std::vector<Index> stoppable;
+  // A replaced filter may change the hand, so each shot is held with the place it was found at.
+  std::vector<std::pair<Index, CardPtr>> stoppable;
   for (Index index; index < hand.size(); ++index) {
-    if (TFilter::isStoppableShot(index, *hand[index])) stoppable.push_back(index);
+    const CardPtr card = hand[index];
+    if (TFilter::isStoppableShot(index, *card)) stoppable.emplace_back(index, card);
   }
   if (stoppable.empty()) return;
 
-  const Index chosen = randomElement(stoppable);
-  Card& shot = *hand[chosen];
+  const auto& [chosen, chosenShot] = randomElement(stoppable);
+  Card& shot = *chosenShot;
   shot.setParam(unstoppable(temporaryFlag));
   activateCard(self.game, shot, leftIf(chosen < hand.find(self.card).value_or(0)));
   matchView().descriptionChanged(shot, Showing::queued);

@@ -35,6 +35,19 @@ Fixture& Season::fixture(Index index) const {
   return const_cast<Fixture&>(fixtures[index]);
 }
 
+int Season::winsNeeded() const {
+  if (currentRound > finalRound) {
+    throw ScriptError(fmt::format("there is no round {}, for the playoffs have {}",
+                                  currentRound.ordinal(), finalRound.ordinal()));
+  }
+  const int wins = competition.rounds[currentRound];
+  if (wins < 0 || wins > winsInBestOfSeven) {
+    throw ScriptError(fmt::format("round {} is played to {} wins, and a series to 1 to {}",
+                                  currentRound.ordinal(), wins, winsInBestOfSeven));
+  }
+  return wins;
+}
+
 Season& season() {
   return current<Season>();
 }

@@ -40,8 +40,9 @@ struct Season {
   bool isHuman(Index index) const { return team(index).isHuman(); }
   bool hasHuman(const Matchup& game) const { return isHuman(game.home) || isHuman(game.away); }
 
-  /// The wins that decide a series of the current round.
-  int winsNeeded() const { return competition.rounds.at(currentRound); }
+  /// The wins that decide a series of the current round: 0 to 4. Throws a `ScriptError` when a
+  /// script has left the round or its wins beyond those.
+  int winsNeeded() const;
 };
 
 Season& season();

@@ -79,7 +79,8 @@ struct Card : Shared<Card> {
   double ai = 0;  ///< The computer plays the highest first, and nothing that is not above 0.
   Params params;
   DropInfo drop;
-  std::vector<int> positions;  ///< Who may carry it, from 1 (point guard) to 5 (centre).
+  /// Who may carry it, from 1 (point guard) to 5 (centre).
+  std::vector<InRange<1, playersInTeam>> positions;
   CardArt gfx;
   std::optional<Color> color;
   TargetTypes targetType = TargetTypes::none;

@@ -54,8 +54,12 @@ TextLines getFullCardDescription(const Card& card) {
 void processDescriptionLine(TextLines& lines, Index index, std::string_view text,
                             std::string_view defaultColour) {
   MODDABLE(processDescriptionLine, lines, index, text, defaultColour);
+  if (index >= lines.size()) {
+    throw ScriptError(fmt::format("there is no line {}, for the description has {}",
+                                  index.ordinal(), lines.size()));
+  }
   // `text` may be the line itself, which therefore changes only at the end.
-  std::string line = lines.at(index);
+  std::string line = lines[index];
   for (const std::string& segment : findGlossarySegments(text)) {
     const std::string word = inGold(splitString(segment, ":").back(), defaultColour);
     line = stringReplaceAll(line, "{" + segment + "}", word, 1);
@@ -64,13 +68,14 @@ void processDescriptionLine(TextLines& lines, Index index, std::string_view text
     const std::string name = renderCardReference(segment, defaultColour);
     line = stringReplaceAll(line, "[card:" + segment + "]", name, 1);
   }
-  lines.at(index) = line;
+  lines[index] = line;
 }
 
 std::string renderMarkup(std::string_view text, std::string_view defaultColour) {
   TextLines lines{std::string(text)};
   processDescriptionLine(lines, 0, text, defaultColour);
-  return lines.at(0);
+  // A replacement is handed the list, and may leave it empty.
+  return lines.empty() ? std::string() : lines.front();
 }
 
 void extractKeywordsRecursively(std::string_view text, std::vector<std::string>& keywords,

@@ -97,8 +97,13 @@ void processCards(const Pile& pile, const std::function<void(Index, Card&)>& vis
       ++index;
       continue;
     }
+    // A script's filter may have shortened the pile.
+    if (index >= pile.size()) {
+      index = 0;
+      continue;
+    }
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the visit may drop the pile's.
-    const CardPtr card = pile.at(index);
+    const CardPtr card = pile[index];
     visit(index, *card);
     index = 0;  // The visit may have put a card anywhere.
   }

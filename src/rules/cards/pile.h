@@ -33,11 +33,12 @@ struct Pile : std::vector<CardPtr> {
   /// Answers whether it was there.
   bool remove(const Card& card);
 
-  /// `filter` has either shape.
+  /// `filter` has either shape. A script's filter may change the pile, and the place answered is
+  /// one that it still has.
   template <class Filter>
   std::optional<Index> findFirst(const Filter& filter) const {
     for (Index index; index < size(); ++index) {
-      if (passes(filter, index)) return index;
+      if (passes(filter, index) && index < size()) return index;
     }
     return std::nullopt;
   }

@@ -92,9 +92,10 @@ bool isSoundSeries(const Series& series, Index round) {
 /// It holds every round up to the current one, and no team twice in any.
 bool isBracketSound() {
   const std::vector<SeriesPtr>& bracket = season().competition.results;
-  if (bracket.size() != getCurrentRoundStart() + seriesInRound(season().currentRound)) return false;
+  const Index current = season().currentRound;
+  if (bracket.size() != countSeriesBefore(current) + seriesInRound(current)) return false;
   auto series = bracket.begin();
-  for (Index round = season().competition.firstRound(); round <= season().currentRound; ++round) {
+  for (Index round = season().competition.firstRound(); round <= current; ++round) {
     std::set<std::size_t> teams;
     for (std::size_t count = seriesInRound(round); count > 0; --count, ++series) {
       if (!isSoundSeries(**series, round)) return false;
@@ -111,7 +112,8 @@ bool belongsToItsSeries(const Matchup& game) {
   if (!place) return false;
   const bool hasItsTeams =
       std::minmax(game.home, game.away) == std::minmax(series->front().team, series->back().team);
-  const bool isOpen = *place >= getCurrentRoundStart() && !isSeriesDecided(*series);
+  const bool isOpen =
+      *place >= countSeriesBefore(season().currentRound) && !isSeriesDecided(*series);
   return hasItsTeams && (game.isPlayed() || isOpen);
 }
 

@@ -29,7 +29,7 @@ void checkMvpAchievement() {
     std::vector<PlayerRanking> top = getPlayerRankings(stat);
     top.resize(std::min(top.size(), topPlaces));
     for (const PlayerRanking& player : top) {
-      if (!season().isHuman(player.team) || ++placesHeld.at(player.ply) < mvpCategories) continue;
+      if (!season().isHuman(player.team) || ++placesHeld[player.ply] < mvpCategories) continue;
       rkLog("Player", player.ply.ordinal(), "is MVP.");
       return achieve("mvp");
     }
@@ -89,7 +89,9 @@ void checkCoachAchievement() {
 
 void achieveTopPlayer(Stat stat, std::string_view achievement) {
   MODDABLE(achieveTopPlayer, stat, achievement);
-  if (season().isHuman(getPlayerRankings(stat).at(0).team)) achieve(achievement);
+  // A season without teams ranks nobody.
+  const std::vector<PlayerRanking> ranking = getPlayerRankings(stat);
+  if (!ranking.empty() && season().isHuman(ranking.front().team)) achieve(achievement);
 }
 
 void checkSweepAchievement(const Series& series) {

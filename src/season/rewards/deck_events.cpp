@@ -54,18 +54,23 @@ Pile getTrainableCards(const Pile& deck) {
 
 void prepareTraining(RewardEvent& self, Team& team) {
   self.data = {.team = team.shared_from_this()};
-  const Pile trainable = getTrainableCards(team.deck);
+  // Each card's upgrades are asked for once, since a replacement may answer otherwise next time.
+  std::vector<std::pair<CardPtr, Pile>> trainable;
+  for (const CardPtr& card : Pile(team.deck)) {
+    Pile upgrades = getCardUpgrades(*card, team.deck);
+    if (upgrades.size() >= alternatives) trainable.emplace_back(card, std::move(upgrades));
+  }
   const std::optional<Index> chosen =
-      singlePassRandomArraySelect(trainable, [](const CardPtr&) { return true; });
+      singlePassRandomArraySelect(trainable, [](const auto&) { return true; });
   // The card that was kept after the game may have used up the last room for an upgrade.
   if (!chosen) return;
 
-  const CardPtr& own = trainable[*chosen];
-  Pile upgrades = getCardUpgrades(*own, team.deck);
+  const CardPtr own = trainable[*chosen].first;
+  Pile upgrades = std::move(trainable[*chosen].second);
   shuffle(upgrades);
   self.data.drops.push_back({tr("Your card"), own});
   for (Index index; index < alternatives; ++index) {
-    const CardPtr upgrade = cloneCard(*upgrades.at(index));
+    const CardPtr upgrade = cloneCard(*upgrades[index]);
     upgrade->position = own->position;
     self.data.drops.push_back(
         {tr("UPGRADE",

@@ -42,8 +42,12 @@ Ending judgeEnding(bool finalsDone) {
     return Ending::defeat;
   }
   const std::vector<SeriesPtr>& bracket = season().competition.results;
-  const SeriesPtr finals = bracket.at(bracket.size() - 1);
-  if (winAchieved(*finals)) return Ending::victory;
+  // A script may have emptied the bracket, which then has no champion.
+  if (bracket.empty()) {
+    rkLog("INFO: Creating defeat screen because the bracket holds no finals");
+    return Ending::defeat;
+  }
+  if (winAchieved(*bracket.back())) return Ending::victory;
   rkLog("INFO: Creating defeat screen because finals lost");
   return Ending::defeat;
 }

@@ -1,5 +1,9 @@
 #include "season/schedule/fixture.h"
 
+#include <limits>
+
+#include <fmt/core.h>
+
 #include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "season/season.h"
@@ -23,6 +27,14 @@ Index getMatchupWinner(const Series& matchPair) {
   return first.points > second.points ? first.team : second.team;
 }
 
+// The winner goes on in the bracket and may take the trophy.
+SCRIPT_ANSWER(getMatchupWinner, [](Index answer, const Series& matchPair) {
+  const auto& [first, second] = matchPair;
+  if (answer == first.team || answer == second.team) return std::string();
+  return fmt::format("expected team {} or {} of the series, got {}", first.team.ordinal(),
+                     second.team.ordinal(), answer.ordinal());
+});
+
 namespace {
 
 /// A team of the season's, by its place in the list.
@@ -35,7 +47,7 @@ void requireTeam(const Value& value) {
 void describe(Fields<SeriesEntry>& fields) {
   fields.add("team", &SeriesEntry::team,
              [](const SeriesEntry&, const Value& value) { requireTeam(value); });
-  fields.add("points", &SeriesEntry::points);
+  fields.add("points", &SeriesEntry::points, Range{0, std::numeric_limits<int>::max()});
 }
 
 void describe(Fields<Matchup>& fields) {

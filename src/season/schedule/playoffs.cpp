@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/lists.h"
 #include "core/log.h"
 #include "core/random.h"
 #include "core/scripting/moddable.h"
@@ -47,7 +48,14 @@ int countGames(const Series& series) {
 
 MatchupPtr createNextGame(const SeriesPtr& series) {
   const MatchupPtr game = createMatchup(series->front().team, series->back().team);
-  if (hosts.at(season().winsNeeded()).at(countGames(*series)) == 'S') {
+  // A series is open while neither has the wins, so it has played fewer games than it can have.
+  const std::string_view order = hosts[season().winsNeeded()];
+  const int played = countGames(*series);
+  if (played < 0 || played >= length(order)) {
+    throw ScriptError(fmt::format("a series to {} wins has no game {}", season().winsNeeded(),
+                                  std::int64_t{played} + 1));
+  }
+  if (order[played] == 'S') {
     std::swap(game->home, game->away);
   }
   game->elimination = series;
@@ -85,9 +93,14 @@ void seedTeams() {
 
 Index getCurrentRoundStart() {
   MODDABLE(getCurrentRoundStart);
+  return countSeriesBefore(season().currentRound);
+}
+
+std::size_t countSeriesBefore(Index round) {
+  const Rounds& rounds = season().competition.rounds;
   std::size_t start = 0;
-  for (Index round; round < season().currentRound; ++round) {
-    if (season().competition.rounds.at(round) > 0) start += seriesInRound(round);
+  for (Index earlier; earlier < round && earlier < rounds.size(); ++earlier) {
+    if (rounds[earlier] > 0) start += seriesInRound(earlier);
   }
   return start;
 }

@@ -12,6 +12,8 @@ void seedTeams();
 
 /// Where the current round's series begin in the bracket. They run to its end.
 Index getCurrentRoundStart();
+/// The same for any round, which a mod cannot answer otherwise: what checks a bracket counts on it.
+std::size_t countSeriesBefore(Index round);
 
 /// For a series of the current round.
 bool isSeriesDecided(const Series& series);

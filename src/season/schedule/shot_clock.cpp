@@ -1,5 +1,9 @@
 #include "season/schedule/shot_clock.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "core/log.h"
 #include "core/scripting/moddable.h"
 #include "season/schedule/league.h"
@@ -30,13 +34,29 @@ int getShotclockStart(LevelSetting listed, LevelIndex level) {
   if (competition.isFullSeason()) return getFullSeasonShotclockStart(level);
   if (listed == 0) return 0;
   const int stepsToFinals = getNumberOfSeasonFixtures() + competition.roundsPlayed() - 1;
-  return listed + stepsToFinals;
+  // A level's setting stays within what a saved campaign may hold, however long the league.
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{listed} + stepsToFinals, 0, largestLevelSetting));
 }
+
+namespace {
+
+std::string refuseUnlessSetting(int answer) {
+  if (answer >= 0 && answer <= largestLevelSetting) return {};
+  return fmt::format("expected a shot clock from 0 to {}, got {}", largestLevelSetting, answer);
+}
+
+}  // namespace
+
+// The start becomes the level's shot clock, which is lowered by the game day from there.
+SCRIPT_ANSWER(getShotclockStart, refuseUnlessSetting);
 
 int getFullSeasonShotclockStart(LevelIndex level) {
   MODDABLE(getFullSeasonShotclockStart, level);
   return 17 - level;
 }
+
+SCRIPT_ANSWER(getFullSeasonShotclockStart, refuseUnlessSetting);
 
 void reduceShotclockSeason() {
   MODDABLE(reduceShotclockSeason);

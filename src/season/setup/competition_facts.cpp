@@ -18,6 +18,11 @@ std::vector<std::string> countUpTo(int last, std::string_view zero, std::string_
   return texts;
 }
 
+std::string findRoundRowFault(const CompetitionCardRow& row) {
+  if (row.key != CompetitionFact::rounds || row.el) return {};
+  return fmt::format("the row {} of the rounds names no round in el", row.title);
+}
+
 int getFact(const CompetitionCardRow& row, const Competition& competition) {
   switch (row.key.value()) {
     case CompetitionFact::teams: return competition.teams;
@@ -26,7 +31,8 @@ int getFact(const CompetitionCardRow& row, const Competition& competition) {
     case CompetitionFact::season: return static_cast<int>(competition.season);
     case CompetitionFact::rounds: break;
   }
-  return competition.rounds.at(row.el.value());
+  if (std::string fault = findRoundRowFault(row); !fault.empty()) throw ScriptError(fault);
+  return competition.rounds[*row.el];
 }
 
 }  // namespace
@@ -49,6 +55,22 @@ std::vector<CompetitionCardRow> createSeasonSettings() {
   }
   return rows;
 }
+
+// The card shows a round's row by its wins.
+SCRIPT_ANSWER(createSeasonSettings, [](const std::vector<CompetitionCardRow>& rows) {
+  for (const CompetitionCardRow& row : rows) {
+    if (std::string fault = findRoundRowFault(row); !fault.empty()) return fault;
+  }
+  return std::string();
+});
+
+SCRIPT_ANSWER(getBestOfNames, [](const std::vector<std::string>& names) {
+  constexpr std::size_t needed = winsInBestOfSeven + 1;
+  return names.size() >= needed
+             ? std::string()
+             : fmt::format("expected {} names, for no game and for 1 to {} wins, got {}", needed,
+                           winsInBestOfSeven, names.size());
+});
 
 std::optional<std::string> getCardRowValue(const CompetitionCardRow& row,
                                            const Competition& competition) {
@@ -90,7 +112,7 @@ void describe(Fields<CompetitionCardRow>& fields) {
   fields.add("key", &CompetitionCardRow::key);
   fields.add("inline", &CompetitionCardRow::isInline);
   fields.add("values", &CompetitionCardRow::values);
-  fields.add("el", &CompetitionCardRow::el);
+  fields.add("el", &CompetitionCardRow::el, Range{0, finalRound.ordinal()});
 }
 
 }  // namespace marrowick

@@ -180,8 +180,14 @@ void describe(Fields<Competition>& fields) {
   fields.add("title", &Competition::title);
   fields.add("pic", &Competition::pic);
   fields.add("season", &Competition::season);
-  fields.add("rounds", &Competition::rounds);
-  fields.add("len", &Competition::len);
+  fields.add("rounds", &Competition::rounds, [](const Competition&, const Value& value) {
+    // A round that is not played is 0; the finals are at most a best of seven.
+    const TablePtr& list = value.asTable();
+    for (int round = 1; std::cmp_less_equal(round, list->length()); ++round) {
+      requireInRange(list->get(round), {0, winsInBestOfSeven});
+    }
+  });
+  fields.add("len", &Competition::len, Range{1, longestQuarterMinutes});
   fields.add("teams", &Competition::teams);
   fields.add("teamsMax", &Competition::teamsMax);
   fields.add("pts", &Competition::pts);

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "engine/engine.h"
 #include "rules/cards/positions.h"
@@ -12,14 +13,9 @@
 namespace marrowick {
 namespace {
 
-/// A replaced `getPlayerRankings` may name any team and player.
-const Team& rankedTeam(const PlayerRanking& player) {
-  const Team& team = *seasonTeamFor("getTopPlayers", player.team);
-  if (player.ply >= team.players.size()) {
-    throw ScriptError(fmt::format("getTopPlayers: there is no player {}, for {} has {}",
-                                  player.ply.ordinal(), team.name, team.players.size()));
-  }
-  return team;
+/// A team of the season's, by its place in the list, as a ranking or the standings name it.
+void requireTeam(const Value& value) {
+  requireInRange(value, {1, length(season().teams)});
 }
 
 std::string getRankedName(const Team& team, const PlayerRanking& player) {
@@ -65,7 +61,7 @@ void getTopPlayers(std::vector<TableRow>& rows, Stat prop) {
   MODDABLE(getTopPlayers, rows, prop);
   int place = 0;
   for (const PlayerRanking& player : getPlayerRankings(prop)) {
-    const Team& team = rankedTeam(player);
+    const Team& team = season().team(player.team);
     TableRow row{{fmt::format("{}.", ++place)},
                  {team.name, CellAlign::left},
                  {static_cast<int>(team.selected), CellAlign::centre},
@@ -87,8 +83,10 @@ void markExtraRewards() {
   for (Index category; category < allStats.size(); ++category) {
     int place = 0;
     for (const PlayerRanking& player : getPlayerRankings(allStats[category])) {
-      int& best = season().team(player.team).canHaveBonus.at(category);
-      best = std::min(best, ++place);
+      // A replacement may have changed the list while it ranked.
+      std::vector<int>& places = season().team(player.team).canHaveBonus;
+      if (places.size() < allStats.size()) places.resize(allStats.size(), unranked);
+      places[category] = std::min(places[category], ++place);
     }
   }
 }
@@ -101,15 +99,17 @@ bool teamCanHaveBonus(const TeamRef& team) {
 }
 
 void describe(Fields<StandingsEntry>& fields) {
-  fields.add("idx", &StandingsEntry::idx);
+  fields.add("idx", &StandingsEntry::idx,
+             [](const StandingsEntry&, const Value& value) { requireTeam(value); });
   fields.add("pct", &StandingsEntry::pct);
   fields.add("name", &StandingsEntry::name);
   fields.add("diff", &StandingsEntry::diff);
 }
 
 void describe(Fields<PlayerRanking>& fields) {
-  fields.add("team", &PlayerRanking::team);
-  fields.add("ply", &PlayerRanking::ply);
+  fields.add("team", &PlayerRanking::team,
+             [](const PlayerRanking&, const Value& value) { requireTeam(value); });
+  fields.add("ply", &PlayerRanking::ply, Range{1, playersInTeam});
   fields.add("stats", &PlayerRanking::stats);
 }
 

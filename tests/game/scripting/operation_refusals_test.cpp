@@ -59,14 +59,6 @@ TEST_F(OperationRefusals, NameTheOperationAndWhatWasWrong) {
        "activate: there is no option 1, for the unstoppable event offers 0"},
       {Place::menu, "RewardEvents[6].activate(RewardEvents[6], 3)",
        "activate: there is no option 3, for the trickOrTreat event offers 0"},
-      {Place::menu,
-       "getPlayerRankings = function() return {{team = 1, ply = 6, stats = {}}} end "
-       "getTopPlayers({}, 'pts')",
-       "getTopPlayers: there is no player 6, for"},
-      {Place::menu,
-       "getPlayerRankings = function() return {{team = 12, ply = 1, stats = {}}} end "
-       "getTopPlayers({}, 'pts')",
-       "getTopPlayers: there is no team 12, for the season has"},
       {Place::menu, "createBracketBranch(0, 0, 0, false, false, 5)",
        "createBracketBranch: there is no round 5, for the bracket has 4"},
       {Place::menu, "createTeamsPlayoff(0, 6, 2, 0, 1, 1, 1, 1)",
