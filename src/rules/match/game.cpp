@@ -104,7 +104,7 @@ void describe(Fields<MatchSetup>& fields) {
   fields.add("secondsPerMove", &MatchSetup::secondsPerMove);
   fields.add("quarterMinutes", &MatchSetup::quarterMinutes);
   fields.add("competitionIndex", &MatchSetup::competitionIndex);
-  fields.add("currentFixture", &MatchSetup::currentFixture);
+  fields.add("currentFixture", &MatchSetup::currentFixture, Range{1, latestGameDay});
   fields.add("levelIndex", &MatchSetup::levelIndex);
   fields.add("shotClock", &MatchSetup::shotClock);
   fields.add("draw", &MatchSetup::draw);
