@@ -35,7 +35,7 @@ void requireTeam(const Value& value) {
 void describe(Fields<SeriesEntry>& fields) {
   fields.add("team", &SeriesEntry::team,
              [](const SeriesEntry&, const Value& value) { requireTeam(value); });
-  fields.add("points", &SeriesEntry::points);
+  fields.add("points", &SeriesEntry::points, Range{0, winsInBestOfSeven});
 }
 
 void describe(Fields<Matchup>& fields) {

@@ -26,7 +26,8 @@ int getFact(const CompetitionCardRow& row, const Competition& competition) {
     case CompetitionFact::season: return static_cast<int>(competition.season);
     case CompetitionFact::rounds: break;
   }
-  return competition.rounds.at(row.el.value());
+  if (!row.el) throw ScriptError(fmt::format("the row {} names no round", row.title));
+  return competition.rounds[*row.el];
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ void describe(Fields<CompetitionCardRow>& fields) {
   fields.add("key", &CompetitionCardRow::key);
   fields.add("inline", &CompetitionCardRow::isInline);
   fields.add("values", &CompetitionCardRow::values);
-  fields.add("el", &CompetitionCardRow::el);
+  fields.add("el", &CompetitionCardRow::el, Range{0, finalRound.ordinal()});
 }
 
 }  // namespace marrowick

@@ -124,7 +124,7 @@ CustomCompetition createCustomCompetition(LeagueStage league, Rounds rounds) {
   constexpr TeamLimits anyLeague{.min = 3, .max = 40};
   const Competition wanted{.season = league, .rounds = rounds};
   for (Index round = wanted.firstRound(); round <= finalRound; ++round) {
-    rounds[round] = std::max(rounds[round], 1);
+    rounds[round] = std::max<int>(rounds[round], 1);
   }
 
   Competition competition = createCompetition(getCustomKind(wanted), allRegionsID);

@@ -116,8 +116,16 @@ TEST_F(NumberBorder, IsRefusedOrAnsweredAndThePlayGoesOn) {
        "home: expected an integer from 1 to 16"},
       {Where::seasonScreen, "Engine.screens.season.activeTab = 2147483647", Then::nextGame,
        "activeTab: expected an integer from 0 to 3"},
-      {Where::seasonScreen, "Season.currentFixture = 99", Then::save,
-       "currentFixture: expected an integer from 1 to 1"},
+      {Where::seasonScreen, "Season.currentFixture = 2147483647", Then::save,
+       "currentFixture: expected an integer from 1 to 1000000"},
+      {Where::seasonScreen, "Game.currentFixture = 0", Then::nextGame,
+       "currentFixture: expected an integer from 1 to 1000000, got 0"},
+      {Where::seasonScreen, "Season.currentRound = 99", Then::nextGame,
+       "currentRound: expected an integer from 1 to 4, got 99"},
+      {Where::seasonScreen, "Season.competition.rounds[4] = 5", Then::nextGame,
+       "expected an integer from 0 to 4, got 5"},
+      {Where::seasonScreen, "Season.competition.results[1][1].points = -1", Then::nextGame,
+       "points: expected an integer from 0 to 4, got -1"},
   };
   for (const auto& [where, line, then, complaint] : cases) {
     SCOPED_TRACE(line);
@@ -132,6 +140,26 @@ TEST_F(NumberBorder, IsRefusedOrAnsweredAndThePlayGoesOn) {
     EXPECT_EQ(console("EXEC:rkLog(Cards.dunk.position, Cards.dunk.cost)"), before);
     carryOn(then);
   }
+}
+
+// The current fixture is also the game day, which the computer's ramps read: a script may set one
+// past the schedule and write back what it read. Only what needs the fixture itself refuses, in
+// words of its own, and the season screen shows no fixture for it.
+TEST_F(NumberBorder, AGameDayPastTheFixturesIsTakenAndOnlyItsFixtureIsMissed) {
+  reach(Where::seasonScreen);
+  EXPECT_EQ(console("EXEC:Season.currentFixture = 12 Season.currentFixture = Season.currentFixture "
+                    "rkLog(Season.currentFixture, increaseDuringSeason(5, 6))"),
+            "12 6 true");
+  expectRefusal("saveGame()", "saveGame: there is no fixture 12, for the season has 1");
+  expectRefusal("simulateAllGames(false, false)", "there is no fixture 12, for the season has 1");
+  takeErrors();
+  pressButton("Play next game");
+  EXPECT_TRUE(isOnTop(ScreenId::season));
+  EXPECT_THAT(takeErrors(), testing::IsEmpty());
+  console("EXEC:Season.currentFixture = 1");
+  choose(seasonTab(TabMark::bracket).buttonID, controls);
+  pressButton("Play next game");
+  carryOn(Then::nextGame);
 }
 
 // The teams can shrink after the fixtures have named them: the game refuses to go on with the
