@@ -84,6 +84,8 @@ TEST_F(NumberBorder, IsRefusedOrAnsweredAndThePlayGoesOn) {
        "getFullSeasonShotclockStart: argument 1: expected an integer from 1 to 6"},
       {Where::match, "getShotclockStart(2147483647, 1)", Then::play,
        "getShotclockStart: argument 1: expected an integer from 0 to 1000"},
+      {Where::match, "testMatch(5000)", Then::play,
+       "testMatch: argument 1: expected an integer from 0 to 1000, got 5000"},
       {Where::match, "assert(increaseDuringSeason(-2147483648, 1) == -2147483648)", Then::play, ""},
       {Where::match, "updateCrunchtimeWarning(2147483647)", Then::play,
        "updateCrunchtimeWarning: argument 1: expected an integer from 0 to 1000000000"},
