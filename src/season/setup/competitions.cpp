@@ -1,5 +1,7 @@
 #include "season/setup/competitions.h"
 
+#include <fmt/core.h>
+
 #include "core/scripting/moddable.h"
 #include "core/translate.h"
 #include "rules/match/game.h"
@@ -80,6 +82,21 @@ Competition createCompetition(Kind kind, std::string_view region) {
   return competition;
 }
 
+/// The menu of a custom game holds what a script may have written there, and C++ passes it as it
+/// is.
+void requireCustomSettings(LeagueStage league, const Rounds& rounds) {
+  if (league != LeagueStage::none && league != LeagueStage::once && league != LeagueStage::twice) {
+    throw ScriptError(
+        fmt::format("{} is no league stage, which runs from 0 to 2", static_cast<int>(league)));
+  }
+  for (const int wins : rounds) {
+    if (wins < 0 || wins > winsInBestOfSeven) {
+      throw ScriptError(fmt::format("a round of a custom game takes from 0 to {} wins, not {}",
+                                    winsInBestOfSeven, wins));
+    }
+  }
+}
+
 Kind getCustomKind(const Competition& wanted) {
   if (wanted.isFullSeason()) return Kind::fullSeason;
   if (wanted.hasLeague()) return Kind::season;
@@ -121,6 +138,7 @@ TeamLimits getTeamLimits(const Competition& competition) {
 }
 
 CustomCompetition createCustomCompetition(LeagueStage league, Rounds rounds) {
+  requireCustomSettings(league, rounds);
   constexpr TeamLimits anyLeague{.min = 3, .max = 40};
   const Competition wanted{.season = league, .rounds = rounds};
   for (Index round = wanted.firstRound(); round <= finalRound; ++round) {
