@@ -2,7 +2,7 @@
 // refuses a value the game reached would stop a mod that only reads a record and stores it again.
 // Through whole campaigns and every developer aid, each plain field that the records describe is
 // read and written back as it was, and each operation that takes a ranged number is called with
-// the numbers that the game holds.
+// the numbers that the game holds. After each game the campaign is also one that loading takes.
 
 #include <algorithm>
 #include <sstream>
@@ -14,6 +14,7 @@
 #include "screens/setup/competition_screen.h"
 #include "screens/setup/teams_view.h"
 #include "season/progress/achievements.h"
+#include "season/progress/consistency.h"
 #include "season/progress/saves.h"
 #include "season/schedule/league.h"
 #include "season/season.h"
@@ -84,6 +85,12 @@ end
 
 class RoundTrip : public CampaignDriver {
  protected:
+  // A walk over every record is one long entry into the scripts, as no mod's would be, and the
+  // sanitizers make it slower still.
+  RoundTrip()
+      : CampaignDriver(Options{
+            .scriptLimits = {.instructions = 4'000'000'000, .time = std::chrono::minutes(1)}}) {}
+
   void SetUp() override { defineWalker(); }
 
   void defineWalker() {
@@ -92,16 +99,24 @@ class RoundTrip : public CampaignDriver {
     console("EXEC:" + code);
   }
 
-  /// Every plain field of the campaign, the match, the engine with its screens, the teams file and
-  /// the events is written back as it was read.
-  void expectEveryFieldWritesBack(std::string_view step) {
+  enum class Roots { ofCampaign, all };
+
+  /// Every plain field of the campaign, the match, the engine with its screens and the events is
+  /// written back as it was read; with all roots, also those of the catalogue, the teams file and
+  /// the engine's other records, which no game changes.
+  void expectEveryFieldWritesBack(std::string_view step, Roots roots = Roots::all) {
     SCOPED_TRACE(step);
-    const std::string printed = console(
-        "EXEC:roundTrip({{'Season', Season}, {'Game', Game}, {'Engine', Engine}, {'Cards', Cards}, "
-        "{'Teams', Teams}, {'RewardEvents', RewardEvents}, {'Achievements', Achievements}, "
-        "{'Hints', Hints}, {'Tutorial', Tutorial}, {'Keyboard', Keyboard}, {'Controllers', "
-        "Controllers}, {'ActionKeys', ActionKeys}, {'Links', Links}, {'Languages', Languages}, "
-        "{'Platforms', Platforms}, {'TrailerCards', TrailerCards}, {'Log', Log}})");
+    std::string list =
+        "{'Season', Season}, {'Game', Game}, {'Engine', Engine}, {'RewardEvents', RewardEvents}, "
+        "{'Achievements', Achievements}, {'Tutorial', Tutorial}, {'Links', Links}, "
+        "{'TrailerCards', TrailerCards}, {'Log', Log}";
+    if (roots == Roots::all) {
+      list +=
+          ", {'Cards', Cards}, {'Teams', Teams}, {'Hints', Hints}, {'Keyboard', Keyboard}, "
+          "{'Controllers', Controllers}, {'ActionKeys', ActionKeys}, {'Languages', Languages}, "
+          "{'Platforms', Platforms}";
+    }
+    const std::string printed = console("EXEC:roundTrip({" + list + "})");
     std::vector<std::string> faults;
     std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);) {
@@ -111,28 +126,52 @@ class RoundTrip : public CampaignDriver {
     EXPECT_THAT(takeErrors(), IsEmpty());
   }
 
+  /// The sanitizers make a walk slow, so there only the first game and those of the playoffs are
+  /// looked at, and the tabs are not.
+  static bool isLookedAt() {
+#if defined(__SANITIZE_ADDRESS__)
+    const int day = season().currentFixture.ordinal();
+    return day == 1 || day > getNumberOfSeasonFixtures();
+#else
+    return true;
+#endif
+  }
+
   /// A whole game, looked at when it begins, at its first break and once it is over.
   void playWatchedGame(Result result) {
+    const bool isLooked = isLookedAt();
     season().competition.len = 1;
     tipOff();
-    expectEveryFieldWritesBack("at the tip-off of fixture " +
-                               std::to_string(season().currentFixture.ordinal()));
+    if (isLooked) {
+      expectEveryFieldWritesBack(
+          "at the tip-off of fixture " + std::to_string(season().currentFixture.ordinal()),
+          Roots::ofCampaign);
+    }
     Participant& winner = result == Result::win ? *currentGame().player : *currentGame().enemy;
     winner.score = 80;
     setScoreDelayed(winner);
     playPeriod(controls);
-    expectEveryFieldWritesBack("at the first break");
+    if (isLooked) expectEveryFieldWritesBack("at the first break", Roots::ofCampaign);
     leaveRewards(controls);
     playMatch(controls);
     leaveRewards(controls);
-    expectEveryFieldWritesBack("after the game");
+    if (isLooked) expectEveryFieldWritesBack("after the game", Roots::ofCampaign);
+    expectLoadable();
+  }
+
+  /// The campaign as it stands is one that loading a save of it would take.
+  static void expectLoadable() {
+    EXPECT_EQ(findSeasonFault(), std::nullopt);
   }
 
   void lookAtTheTabs() {
+#if defined(__SANITIZE_ADDRESS__)
+    return;
+#endif
     for (const char* tab : {"Standings", "Bracket", "Top Players", "Matches"}) {
       if (!shows(tab)) continue;
       pressButton(tab);
-      expectEveryFieldWritesBack(tab);
+      expectEveryFieldWritesBack(tab, Roots::ofCampaign);
     }
   }
 };
@@ -151,6 +190,7 @@ TEST_F(RoundTrip, ThroughALeagueAndItsPlayoffsToTheTrophyRoom) {
     if (season().currentFixture.ordinal() == getNumberOfSeasonFixtures()) lookAtTheTabs();
   }
   expectEveryFieldWritesBack("the victory screen");
+  expectLoadable();
   pressButton("Continue");
   expectEveryFieldWritesBack("the trophy room");
 }
@@ -162,6 +202,7 @@ TEST_F(RoundTrip, ThroughATournamentLostAndReviewed) {
   lookAtTheTabs();
   playWatchedGame(Result::loss);
   expectEveryFieldWritesBack("the defeat screen");
+  expectLoadable();
   pressButton("Review competition");
   lookAtTheTabs();
 }
@@ -178,6 +219,7 @@ TEST_F(RoundTrip, ThroughACustomGameWithSimulatedDays) {
   pressButton("Current");
   pressButton("Simulate");
   expectEveryFieldWritesBack("a simulated day");
+  expectLoadable();
 }
 
 TEST_F(RoundTrip, AfterALoadedSave) {
