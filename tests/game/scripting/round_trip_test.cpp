@@ -5,6 +5,7 @@
 // the numbers that the game holds. After each game the campaign is also one that loading takes.
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -220,6 +221,16 @@ TEST_F(RoundTrip, ThroughACustomGameWithSimulatedDays) {
   pressButton("Simulate");
   expectEveryFieldWritesBack("a simulated day");
   expectLoadable();
+}
+
+// Without a league, in the semi-finals, where every team is a human's: each game is between two.
+TEST_F(RoundTrip, WhenTwoHumanTeamsMeet) {
+  startInRegion("Custom game");
+  const MenuItems& rows = cupView().customMenu->items;
+  for (const Index row : {0, 2, 2}) click(rows.at(row)->button1);
+  pressButton("Confirm");
+  pickTeamsAndLevel({0, 1, 2, 3});
+  playWatchedGame(Result::win);
 }
 
 TEST_F(RoundTrip, AfterALoadedSave) {
