@@ -199,7 +199,7 @@ void describe(Fields<Competition>& fields) {
   fields.add("pic", &Competition::pic);
   fields.add("season", &Competition::season);
   fields.add("rounds", &Competition::rounds);
-  fields.add("len", &Competition::len);
+  fields.add("len", &Competition::len, Range{1, longestQuarterMinutes});
   fields.add("teams", &Competition::teams);
   fields.add("teamsMax", &Competition::teamsMax);
   fields.add("pts", &Competition::pts);
