@@ -30,7 +30,8 @@ int getShotclockStart(LevelSetting listed, LevelIndex level) {
   if (competition.isFullSeason()) return getFullSeasonShotclockStart(level);
   if (listed == 0) return 0;
   const int stepsToFinals = getNumberOfSeasonFixtures() + competition.roundsPlayed() - 1;
-  return listed + stepsToFinals;
+  // The level keeps it, and takes no more than this.
+  return std::min<int>(listed + stepsToFinals, largestLevelSetting);
 }
 
 int getFullSeasonShotclockStart(LevelIndex level) {

@@ -84,6 +84,7 @@ TEST_F(NumberBorder, IsRefusedOrAnsweredAndThePlayGoesOn) {
        "getFullSeasonShotclockStart: argument 1: expected an integer from 1 to 6"},
       {Where::match, "getShotclockStart(2147483647, 1)", Then::play,
        "getShotclockStart: argument 1: expected an integer from 0 to 1000"},
+      {Where::match, "assert(getShotclockStart(1000, 4) == 1000)", Then::play, ""},
       {Where::match, "testMatch(5000)", Then::play,
        "testMatch: argument 1: expected an integer from 0 to 1000, got 5000"},
       {Where::match, "assert(increaseDuringSeason(-2147483648, 1) == -2147483648)", Then::play, ""},
