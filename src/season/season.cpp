@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/installed.h"
-#include "core/lists.h"
 #include "core/scripting/moddable.h"
 
 namespace marrowick {
