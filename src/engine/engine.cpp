@@ -69,7 +69,9 @@ void describe(Fields<Engine>& fields) {
   fields.add("screenH", &Engine::screenH);
   fields.add("scale", &Engine::scale);
   fields.add("lang", &Engine::lang);
-  fields.add("secondsPerMove", &Engine::secondsPerMove);
+  // An hour, far beyond any choice of the settings; a play never gives time back.
+  constexpr int longestMove = 3600;
+  fields.add("secondsPerMove", &Engine::secondsPerMove, Range{0, longestMove});
   fields.add("animationSpeed04", &Engine::animationSpeed04);
   fields.add("autoplaySpeed04", &Engine::autoplaySpeed04);
   fields.add("slowdown", &Engine::slowdown);

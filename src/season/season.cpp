@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/installed.h"
-#include "core/lists.h"
 #include "core/scripting/moddable.h"
 
 namespace marrowick {
@@ -109,12 +108,9 @@ void describe(Fields<Season>& fields) {
   fields.add("level", &Season::level);
   fields.add("teams", &Season::teams);
   fields.add("fixtures", &Season::fixtures);
-  // Before a campaign there are no fixtures, and the first is current.
-  fields.add("currentFixture", &Season::currentFixture,
-             [](const Season& campaign, const Value& value) {
-               requireInRange(value, {1, std::max<std::int64_t>(1, length(campaign.fixtures))});
-             });
-  fields.add("currentRound", &Season::currentRound);
+  // Also the game day, which may lie past the fixtures: what needs the fixture itself says so.
+  fields.add("currentFixture", &Season::currentFixture, Range{1, latestGameDay});
+  fields.add("currentRound", &Season::currentRound, Range{1, finalRound.ordinal()});
   fields.add("currentMatch", &Season::currentMatch, Saved::no);
   fields.add("cardsPlayed", &Season::cardsPlayed);
   fields.add("trackedStatTab", &Season::trackedStatTab);

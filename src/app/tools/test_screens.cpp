@@ -60,7 +60,7 @@ void stageResult(int points, int opponentPoints) {
 
 }  // namespace
 
-void testMatch(std::optional<int> shotClock) {
+void testMatch(std::optional<LevelSetting> shotClock) {
   MODDABLE(testMatch, shotClock);
   if (allTeams().size() < 2)
     return reportError("A test match needs two teams, and so a teams file");

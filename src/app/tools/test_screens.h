@@ -5,12 +5,13 @@
 
 #include <optional>
 
+#include "rules/match/game.h"
 #include "season/rewards/reward_period.h"
 
 namespace marrowick {
 
 /// Between the season's first two teams. Without a shot clock, the level has none.
-void testMatch(std::optional<int> shotClock);
+void testMatch(std::optional<LevelSetting> shotClock);
 /// The reward screen of this kind, over a test match.
 void testEvent(RewardPeriod period);
 

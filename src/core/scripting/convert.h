@@ -63,9 +63,9 @@ template <int min, int max>
 struct InRange {
   static constexpr bool isInteger = true;
 
-  InRange() = default;
-  InRange(int number) : value(number) {}
-  operator int() const { return value; }
+  constexpr InRange() = default;
+  constexpr InRange(int number) : value(number) {}
+  constexpr operator int() const { return value; }
 
   int value = min;
 };

@@ -34,6 +34,8 @@ bool hasRoomFor(const Pile& deck, const Card& card, const CopyLimit& limit) {
 }
 
 void describe(Enumerators<Drop>& scopes) {
+  // A card that is no reward, such as a side's own record, keeps the scope unset.
+  scopes.add("unset", Drop::unset);
   scopes.add("never", Drop::never);
   scopes.add("player", Drop::player);
   scopes.add("team", Drop::team);

@@ -20,6 +20,8 @@ inline constexpr int mostSecondsPassed = 1'000'000'000;
 
 /// What a script may give as the seconds played and as the length of regulation.
 using SecondsPassed = InRange<0, mostSecondsPassed>;
+/// A play may take up to the whole of the longest regulation, but never give time back.
+inline constexpr int longestMove = quartersInGame * longestQuarterMinutes * secondsPerMinute;
 using MinutesToPlay = InRange<quartersInGame, quartersInGame * longestQuarterMinutes>;
 
 struct GameClock {

@@ -100,15 +100,17 @@ PilePtr sharePile(const Game& game, Pile& pile) {
   return std::make_shared<Pile>(pile);
 }
 
+// As the campaign's own fields take them, which the setup is copied from.
 void describe(Fields<MatchSetup>& fields) {
-  fields.add("secondsPerMove", &MatchSetup::secondsPerMove);
-  fields.add("quarterMinutes", &MatchSetup::quarterMinutes);
+  const Range setting{0, largestLevelSetting};
+  fields.add("secondsPerMove", &MatchSetup::secondsPerMove, Range{0, longestMove});
+  fields.add("quarterMinutes", &MatchSetup::quarterMinutes, Range{1, longestQuarterMinutes});
   fields.add("competitionIndex", &MatchSetup::competitionIndex);
-  fields.add("currentFixture", &MatchSetup::currentFixture);
-  fields.add("levelIndex", &MatchSetup::levelIndex);
-  fields.add("shotClock", &MatchSetup::shotClock);
-  fields.add("draw", &MatchSetup::draw);
-  fields.add("stamina", &MatchSetup::stamina);
+  fields.add("currentFixture", &MatchSetup::currentFixture, Range{1, latestGameDay});
+  fields.add("levelIndex", &MatchSetup::levelIndex, Range{1, highestLevel});
+  fields.add("shotClock", &MatchSetup::shotClock, setting);
+  fields.add("draw", &MatchSetup::draw, setting);
+  fields.add("stamina", &MatchSetup::stamina, setting);
 }
 
 void describe(Fields<Game>& fields) {

@@ -19,6 +19,11 @@ inline constexpr int largestLevelSetting = 1000;
 /// What a script may give as a level's index, and as one of its settings.
 using LevelIndex = InRange<1, highestLevel>;
 using LevelSetting = InRange<0, largestLevelSetting>;
+/// A campaign's game day counts on past its fixtures: the schedule of the shot clock steps it over
+/// the playoffs before their fixtures exist, and a script may set a later day for the computer's
+/// ramps. This is far beyond any campaign's last day, and far from overflowing where the ramps add
+/// to it.
+inline constexpr int latestGameDay = 1'000'000;
 inline constexpr int loudestNoise = 100;
 /// From this many team fouls on, a foul gives free throws.
 inline constexpr int foulLimit = 5;

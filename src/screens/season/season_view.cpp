@@ -99,10 +99,8 @@ void describe(Fields<SeasonView>& fields) {
   fields.add("tabsLine", &SeasonView::tabsLine);
   fields.add("statProgressID", &SeasonView::statProgressID);
   fields.add("settingsButtonID", &SeasonView::settingsButtonID);
-  fields.add("visibleFixture", &SeasonView::visibleFixture,
-             [](const SeasonView&, const Value& value) {
-               requireInRange(value, {1, std::max<std::int64_t>(1, length(season().fixtures))});
-             });
+  // It follows the current fixture, which may lie past the schedule; such a fixture shows nothing.
+  fields.add("visibleFixture", &SeasonView::visibleFixture, Range{1, latestGameDay});
   fields.add("fixturePanels", &SeasonView::fixturePanels);
   fields.add("btnFixturePrev", &SeasonView::btnFixturePrev);
   fields.add("btnFixtureCurr", &SeasonView::btnFixtureCurr);

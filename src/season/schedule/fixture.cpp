@@ -1,7 +1,5 @@
 #include "season/schedule/fixture.h"
 
-#include <limits>
-
 #include <fmt/core.h>
 
 #include "core/lists.h"
@@ -47,7 +45,7 @@ void requireTeam(const Value& value) {
 void describe(Fields<SeriesEntry>& fields) {
   fields.add("team", &SeriesEntry::team,
              [](const SeriesEntry&, const Value& value) { requireTeam(value); });
-  fields.add("points", &SeriesEntry::points, Range{0, std::numeric_limits<int>::max()});
+  fields.add("points", &SeriesEntry::points, Range{0, winsInBestOfSeven});
 }
 
 void describe(Fields<Matchup>& fields) {

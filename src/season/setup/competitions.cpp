@@ -1,5 +1,7 @@
 #include "season/setup/competitions.h"
 
+#include <fmt/core.h>
+
 #include "core/scripting/moddable.h"
 #include "core/translate.h"
 #include "rules/match/game.h"
@@ -80,6 +82,21 @@ Competition createCompetition(Kind kind, std::string_view region) {
   return competition;
 }
 
+/// The menu of a custom game holds what a script may have written there, and C++ passes it as it
+/// is.
+void requireCustomSettings(LeagueStage league, const Rounds& rounds) {
+  if (league != LeagueStage::none && league != LeagueStage::once && league != LeagueStage::twice) {
+    throw ScriptError(
+        fmt::format("{} is no league stage, which runs from 0 to 2", static_cast<int>(league)));
+  }
+  for (const int wins : rounds) {
+    if (wins < 0 || wins > winsInBestOfSeven) {
+      throw ScriptError(fmt::format("a round of a custom game takes from 0 to {} wins, not {}",
+                                    winsInBestOfSeven, wins));
+    }
+  }
+}
+
 Kind getCustomKind(const Competition& wanted) {
   if (wanted.isFullSeason()) return Kind::fullSeason;
   if (wanted.hasLeague()) return Kind::season;
@@ -121,10 +138,11 @@ TeamLimits getTeamLimits(const Competition& competition) {
 }
 
 CustomCompetition createCustomCompetition(LeagueStage league, Rounds rounds) {
+  requireCustomSettings(league, rounds);
   constexpr TeamLimits anyLeague{.min = 3, .max = 40};
   const Competition wanted{.season = league, .rounds = rounds};
   for (Index round = wanted.firstRound(); round <= finalRound; ++round) {
-    rounds[round] = std::max(rounds[round], 1);
+    rounds[round] = std::max<int>(rounds[round], 1);
   }
 
   Competition competition = createCompetition(getCustomKind(wanted), allRegionsID);
@@ -180,13 +198,7 @@ void describe(Fields<Competition>& fields) {
   fields.add("title", &Competition::title);
   fields.add("pic", &Competition::pic);
   fields.add("season", &Competition::season);
-  fields.add("rounds", &Competition::rounds, [](const Competition&, const Value& value) {
-    // A round that is not played is 0; the finals are at most a best of seven.
-    const TablePtr& list = value.asTable();
-    for (int round = 1; std::cmp_less_equal(round, list->length()); ++round) {
-      requireInRange(list->get(round), {0, winsInBestOfSeven});
-    }
-  });
+  fields.add("rounds", &Competition::rounds);
   fields.add("len", &Competition::len, Range{1, longestQuarterMinutes});
   fields.add("teams", &Competition::teams);
   fields.add("teamsMax", &Competition::teamsMax);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/scripting/convert.h"
 #include "season/schedule/fixture.h"
 
 namespace marrowick {
@@ -19,13 +20,14 @@ inline constexpr std::array allCompetitionKinds{CompetitionKind::tournament,
 /// How often each team meets every other before the playoffs.
 enum class LeagueStage { none = 0, once = 1, twice = 2 };
 
-/// The wins that decide a series in the first round, the quarter-finals, the semi-finals and the
-/// finals. Only the rounds before the first one played are 0.
-using Rounds = std::array<int, 4>;
-
 inline constexpr Index semiFinalRound = 2;
 inline constexpr Index finalRound = 3;
 inline constexpr int winsInBestOfSeven = 4;
+
+/// The wins that decide a series in the first round, the quarter-finals, the semi-finals and the
+/// finals. Only the rounds before the first one played are 0. The host of each game and the name
+/// of the series follow from it, so a script cannot write more than a best of seven.
+using Rounds = std::array<InRange<0, winsInBestOfSeven>, finalRound + 1>;
 
 /// 8 in the first round, down to 1 in the finals.
 constexpr std::size_t seriesInRound(Index round) {

@@ -9,7 +9,7 @@
 namespace marrowick {
 namespace {
 
-enum class Place { menu, tournamentTeams, editedDeck, seasonScreen };
+enum class Place { menu, customGame, tournamentTeams, editedDeck, seasonScreen };
 
 struct Refusal {
   Place place;
@@ -22,6 +22,7 @@ class ScriptRefusals : public CampaignDriver {
   void reach(Place place) {
     restart();
     settle();
+    if (place == Place::customGame) startInRegion("Custom game");
     if (place == Place::tournamentTeams || place == Place::seasonScreen) {
       startInRegion("Europe");
       choose(cupView().mainButton, controls);
@@ -57,6 +58,16 @@ TEST_F(ScriptRefusals, NameTheOperationAndWhatWasWrong) {
        "createTeamSelectionScreen('EU', 2, 40) Engine.screens.teams.teams[1].selected = 2 "
        "onButtonSelectedTeams(0, 0, 0, false)",
        "onButtonSelectedTeams: 2 teams take part, and the playoffs alone take 16"},
+      // A custom game's menu holds what a script wrote there.
+      {Place::customGame,
+       "Engine.screens.cup.customMenu.items[3].value = 99 "
+       "onButtonSelectedCompetitionCustom(0, 0, 0, false)",
+       "onButtonSelectedCompetitionCustom: a round of a custom game takes from 0 to 4 wins, not "
+       "99"},
+      {Place::customGame,
+       "Engine.screens.cup.customMenu.items[1].value = 7 "
+       "onButtonSelectedCompetitionCustom(0, 0, 0, false)",
+       "onButtonSelectedCompetitionCustom: 7 is no league stage, which runs from 0 to 2"},
       {Place::menu, "onMouseWheelSeasonScreen(0, 0, -1, 0)",
        "onMouseWheelSeasonScreen: the season screen has not been built"},
       {Place::menu, "onMouseInStandingsTeam(0, 0, 0, 5)",

@@ -84,6 +84,9 @@ TEST_F(NumberBorder, IsRefusedOrAnsweredAndThePlayGoesOn) {
        "getFullSeasonShotclockStart: argument 1: expected an integer from 1 to 6"},
       {Where::match, "getShotclockStart(2147483647, 1)", Then::play,
        "getShotclockStart: argument 1: expected an integer from 0 to 1000"},
+      {Where::match, "assert(getShotclockStart(1000, 4) == 1000)", Then::play, ""},
+      {Where::match, "testMatch(5000)", Then::play,
+       "testMatch: argument 1: expected an integer from 0 to 1000, got 5000"},
       {Where::match, "assert(increaseDuringSeason(-2147483648, 1) == -2147483648)", Then::play, ""},
       {Where::match, "updateCrunchtimeWarning(2147483647)", Then::play,
        "updateCrunchtimeWarning: argument 1: expected an integer from 0 to 1000000000"},
@@ -116,8 +119,24 @@ TEST_F(NumberBorder, IsRefusedOrAnsweredAndThePlayGoesOn) {
        "home: expected an integer from 1 to 16"},
       {Where::seasonScreen, "Engine.screens.season.activeTab = 2147483647", Then::nextGame,
        "activeTab: expected an integer from 0 to 3"},
-      {Where::seasonScreen, "Season.currentFixture = 99", Then::save,
-       "currentFixture: expected an integer from 1 to 1"},
+      {Where::seasonScreen, "Season.currentFixture = 2147483647", Then::save,
+       "currentFixture: expected an integer from 1 to 1000000"},
+      {Where::seasonScreen, "Game.currentFixture = 0", Then::nextGame,
+       "currentFixture: expected an integer from 1 to 1000000, got 0"},
+      {Where::seasonScreen, "Season.competition.len = 0", Then::nextGame,
+       "len: expected an integer from 1 to 60, got 0"},
+      {Where::match, "Game.quarterMinutes = 2147483647", Then::endTurn,
+       "quarterMinutes: expected an integer from 1 to 60"},
+      {Where::match, "Engine.secondsPerMove = -15", Then::play,
+       "secondsPerMove: expected an integer from 0 to 3600, got -15"},
+      {Where::match, "Game.secondsPerMove = -15", Then::play,
+       "secondsPerMove: expected an integer from 0 to 14400, got -15"},
+      {Where::seasonScreen, "Season.currentRound = 99", Then::nextGame,
+       "currentRound: expected an integer from 1 to 4, got 99"},
+      {Where::seasonScreen, "Season.competition.rounds[4] = 5", Then::nextGame,
+       "expected an integer from 0 to 4, got 5"},
+      {Where::seasonScreen, "Season.competition.results[1][1].points = -1", Then::nextGame,
+       "points: expected an integer from 0 to 4, got -1"},
   };
   for (const auto& [where, line, then, complaint] : cases) {
     SCOPED_TRACE(line);
@@ -132,6 +151,26 @@ TEST_F(NumberBorder, IsRefusedOrAnsweredAndThePlayGoesOn) {
     EXPECT_EQ(console("EXEC:rkLog(Cards.dunk.position, Cards.dunk.cost)"), before);
     carryOn(then);
   }
+}
+
+// The current fixture is also the game day, which the computer's ramps read: a script may set one
+// past the schedule and write back what it read. Only what needs the fixture itself refuses, in
+// words of its own, and the season screen shows no fixture for it.
+TEST_F(NumberBorder, AGameDayPastTheFixturesIsTakenAndOnlyItsFixtureIsMissed) {
+  reach(Where::seasonScreen);
+  EXPECT_EQ(console("EXEC:Season.currentFixture = 12 Season.currentFixture = Season.currentFixture "
+                    "rkLog(Season.currentFixture, increaseDuringSeason(5, 6))"),
+            "12 6 true");
+  expectRefusal("saveGame()", "saveGame: there is no fixture 12, for the season has 1");
+  expectRefusal("simulateAllGames(false, false)", "there is no fixture 12, for the season has 1");
+  takeErrors();
+  pressButton("Play next game");
+  EXPECT_TRUE(isOnTop(ScreenId::season));
+  EXPECT_THAT(takeErrors(), testing::IsEmpty());
+  console("EXEC:Season.currentFixture = 1");
+  choose(seasonTab(TabMark::bracket).buttonID, controls);
+  pressButton("Play next game");
+  carryOn(Then::nextGame);
 }
 
 // The teams can shrink after the fixtures have named them: the game refuses to go on with the
