@@ -104,8 +104,11 @@ void createCrowdInfo(const Game& game, ActorId parent) {
 std::string currentGameDescription() {
   MODDABLE(currentGameDescription);
   const Season& campaign = season();
-  const std::string series =
-      currentSeries() ? " " + getBestOfNames().at(campaign.winsNeeded()) : "";
+  const std::vector<std::string> names =
+      currentSeries() ? getBestOfNames() : std::vector<std::string>();
+  // The names come from an operation that a mod may replace.
+  const int wins = currentSeries() ? campaign.winsNeeded() : 0;
+  const std::string series = wins > 0 && wins < length(names) ? " " + names[wins] : "";
   return fmt::format("{} [{}]{}\n{}", campaign.competition.title, campaign.level.name, series,
                      campaign.fixture(campaign.currentFixture).title);
 }
