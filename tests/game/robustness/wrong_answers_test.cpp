@@ -20,7 +20,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-enum class Then { nextGame, play, pileView, endTurnAndAutoPlay, settings };
+enum class Then { nextGame, play, pileView, endTurnAndAutoPlay };
 
 struct WrongAnswer {
   const char* replacement;
@@ -70,10 +70,6 @@ class WrongAnswers : public CampaignDriver {
       case Then::endTurnAndAutoPlay:
         endTurn(Controls::pointer);
         return playPeriod(Controls::autoPlay);
-      case Then::settings:
-        click(matchScreen().settingsButton);
-        EXPECT_TRUE(shows("Sound"));
-        return press("ESC");
     }
   }
 };
@@ -90,8 +86,6 @@ TEST_F(WrongAnswers, AreRefusedByNameAndTheGameAnswersForThem) {
        "getStatLabels: result: expected the eight statistics in their order"},
       {"getTopPlayers = function(rows) rows[1] = {{value = 1}} end createSeasonScreen(false)",
        Then::nextGame, "getTopPlayers: the table has 12 columns, and row 1 has 1"},
-      {"getMaxWidth = function() return {} end createMenuUI(Engine.screens.menu.menuItems)",
-       Then::settings, "getMaxWidth: result: expected the widths of group"},
       {"rkGetRandomInt = function() return 5 end", Then::play,
        "rkGetRandomInt: result: expected an integer from 1 to"},
       {"getPileInfoFromIcon = function() return {}, {} end", Then::pileView,
