@@ -43,6 +43,8 @@ TEST_F(WrittenLists, AreRefusedInPlainWordsOrPassedOverAndTheGamePlaysOn) {
       {"getMaxWidth = function() return {} end createMainMenu()",
        "getMaxWidth: result: expected the widths of group"},
       {"createMenuUI = function(node) node.items = {} end createMainMenu()", ""},
+      {"createSeasonScreen = function() end Engine.screens.season.tabs = {} beginSeason(false)",
+       ""},
       {"rkGetPlatform = function() return 'junk' end initOnce()",
        "initOnce: there is no platform \"junk\""},
   };
