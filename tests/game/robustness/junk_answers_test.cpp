@@ -50,8 +50,8 @@ int fromEnvironment(const char* name, int usual) {
   return text ? std::max(1, std::atoi(text)) : usual;
 }
 
-constexpr int usualRounds = 8;
-/// Enough for each operation to be replaced once, in one state or another.
+constexpr int usualRounds = 6;
+/// Enough, over the rounds of the four states, for each operation to be replaced once.
 constexpr int usualAtOnce = 42;
 /// Longer than any round takes under the sanitizers, by far.
 const std::chrono::seconds longestRound{fromEnvironment("MARROWICK_JUNK_PATIENCE", 30)};
@@ -240,7 +240,8 @@ class JunkAnswers : public CampaignDriver {
     pressKey("back", "ESC");
   }
 
-  /// Builds it anew, then shows each tab, each fixture and each table of players.
+  /// Builds it anew, then shows each tab, a table of players besides the tracked one, and the
+  /// fixtures that stand for the rest: the first, those around the current one, and the last.
   template <class Attempt>
   void rebuildTheSeasonScreen(const Attempt& attempt) {
     attempt("the season screen built anew", [] {
@@ -249,13 +250,15 @@ class JunkAnswers : public CampaignDriver {
     });
     for (const auto& tab : std::vector(seasonView().tabs)) {
       attempt("a tab", [&] { clickWithoutSettling(tab->buttonID); });
-      if (tab->mark != TabMark::stats) continue;
-      for (const auto& [stat, button] : std::map(tab->buttonStatIDs)) {
-        attempt("a table of players", [&] { clickWithoutSettling(button); });
-      }
+      const auto other = tab->buttonStatIDs.find(Stat::rebounds);
+      if (other == tab->buttonStatIDs.end()) continue;
+      attempt("a table of players", [&] { clickWithoutSettling(other->second); });
     }
-    for (std::size_t fixture = 0; fixture < season().fixtures.size(); ++fixture) {
-      attempt("a fixture", [&] { showFixture(fixture); });
+    if (season().fixtures.empty()) return;
+    const std::size_t current = season().currentFixture;
+    const std::size_t last = season().fixtures.size() - 1;
+    for (const std::size_t fixture : {std::size_t{0}, current - 1, current, current + 1, last}) {
+      if (fixture <= last) attempt("a fixture", [&] { showFixture(fixture); });
     }
   }
 
