@@ -88,7 +88,9 @@ void GameNavigator::playMatch(Matchup& match, bool isKeyboard) {
 }
 
 void GameNavigator::competitionWon(bool isKeyboard) {
-  createVictoryScreen(*season().competition.results.back(), isKeyboard);
+  const std::vector<SeriesPtr>& bracket = season().competition.results;
+  if (bracket.empty()) throw ScriptError("competitionWon: the competition has no finals");
+  createVictoryScreen(*bracket.back(), isKeyboard);
 }
 
 void GameNavigator::competitionLost(bool isKeyboard) {

@@ -1,5 +1,7 @@
 #include "app/start_up.h"
 
+#include <fmt/core.h>
+
 #include "app/achievement_banner.h"
 #include "app/screen_views.h"
 #include "catalogue/catalogue.h"
@@ -106,7 +108,13 @@ bool initOnce() {
   MODDABLE(initOnce);
   rkSetBackgroundColor(palette::menuBackground);
   registerKeywordImages();
-  setPlatformDefaults(engine(), platforms().at(rkGetPlatform()));
+  // The platform's name comes from an operation that a mod may replace.
+  const std::string platform = rkGetPlatform();
+  const auto defaults = platforms().find(platform);
+  if (defaults == platforms().end()) {
+    throw ScriptError(fmt::format("initOnce: there is no platform \"{}\"", platform));
+  }
+  setPlatformDefaults(engine(), defaults->second);
   loadSettings();
   playMusic(musicCues::startUp);
   if (!prepareCatalogue()) {

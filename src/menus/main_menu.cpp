@@ -79,7 +79,8 @@ void createLinkIcons(const MenuItem& menu) {
       createLinkButton(1, layer, "discord", invitation.address, "Discord",
                        tr("Join the community of players", "gamers"), invitation.digest);
 
-  const ActorId play = menu.items.at(0)->button1;
+  // A mod's menu builder may leave the menu without items.
+  const ActorId play = menu.items.empty() ? noActor : menu.items.front()->button1;
   linkLeftToRight({maker, community});
   setLink(maker, Direction::down, play);
   setLink(community, Direction::down, play);

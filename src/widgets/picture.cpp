@@ -41,6 +41,14 @@ ActorId createBox(ActorId parent, Rectangle area, Color color, std::string_view 
                         .name = name});
 }
 
+// Rows of boxes are linked for the focus, which needs each to be there. Beneath a parent that has
+// gone, the game's own has none either.
+SCRIPT_ANSWER(createBox, [](ActorId answer, ActorId parent, Rectangle, Color, std::string_view) {
+  return rkActorExists(answer) || !rkActorExists(parent)
+             ? std::string()
+             : std::string("expected the box, an actor that exists");
+});
+
 ActorId createBand(ActorId parent, double top, double bottom, Color color) {
   return createBox(parent, {-backdropSize.w / 2, top, backdropSize.w, bottom - top}, color);
 }

@@ -104,10 +104,16 @@ void createCrowdInfo(const Game& game, ActorId parent) {
 std::string currentGameDescription() {
   MODDABLE(currentGameDescription);
   const Season& campaign = season();
-  const std::string series =
-      currentSeries() ? " " + getBestOfNames().at(campaign.winsNeeded()) : "";
+  const std::vector<std::string> names =
+      currentSeries() ? getBestOfNames() : std::vector<std::string>();
+  // The names come from an operation that a mod may replace.
+  const int wins = currentSeries() ? campaign.winsNeeded() : 0;
+  const std::string series = wins > 0 && wins < length(names) ? " " + names[wins] : "";
+  // The game-day counter runs ahead of the fixtures made so far in the developers' shot-clock aid.
+  const Index day = campaign.currentFixture;
+  const std::string title = day < campaign.fixtures.size() ? campaign.fixtures[day].title : "";
   return fmt::format("{} [{}]{}\n{}", campaign.competition.title, campaign.level.name, series,
-                     campaign.fixture(campaign.currentFixture).title);
+                     title);
 }
 
 void setNoise(const Game& game) {

@@ -177,7 +177,9 @@ void describe(Fields<TutorialStep>& fields) {
 }
 
 void describe(Fields<Tutorial>& fields) {
-  fields.add("step", &Tutorial::step);
+  fields.add("step", &Tutorial::step, [](const Tutorial& tour, const Value& value) {
+    requireInRange(value, {0, length(tour.steps)});
+  });
   fields.add("steps", &Tutorial::steps);
   fields.add("layer", &Tutorial::layer);
   fields.add("panels", &Tutorial::panels);

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "core/text.h"
 #include "core/translate.h"
@@ -32,7 +33,14 @@ const MenuItem& rowBeside(ActorId button, std::string_view key) {
 }
 
 int shownNumber(const MenuItem& row) {
-  return parseInt(row.values->at(row.value)).value();
+  const std::optional<int> number = row.value >= 0 && row.value < length(*row.values)
+                                        ? parseInt((*row.values)[row.value])
+                                        : std::nullopt;
+  if (!number) {
+    throw ScriptError(
+        fmt::format("the menu row \"{}\" shows no number at its value {}", row.label, row.value));
+  }
+  return *number;
 }
 
 void switchDebugger(bool on) {
@@ -84,6 +92,9 @@ void onMenuDebuggerDisable() {
 void onMenuApplyDPI(const PointerEvent& click) {
   MODDABLE(onMenuApplyDPI, click);
   const int mode = rowBeside(click.actor, "dpiIndex").value;
+  if (mode < 0 || mode >= length(dpiModes)) {
+    throw ScriptError(fmt::format("onMenuApplyDPI: there is no scaling mode {}", mode));
+  }
   storageSettings([mode] { rkStoreString("dpi", dpiModes.at(mode)); });
   saveSetting("dpiIndex", mode);
   rkQuit();

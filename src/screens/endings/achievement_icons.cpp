@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/core.h>
+
 #include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "engine/engine.h"
@@ -141,7 +143,12 @@ Row createFramedIcons(ActorId panel, const Keys& keys) {
 void explain(const std::string& key, Point iconPlace) {
   constexpr Point fromIcon{80, 80};
   constexpr double panelOverhang = 10;
-  const AchievementEntry& entry = achievements().all.at(key);
+  // The room places the keys that it knows, and a script may take one away or name another.
+  const auto found = achievements().all.find(key);
+  if (found == achievements().all.end()) {
+    throw ScriptError(fmt::format("setupAchievementIcon: there is no achievement {}", key));
+  }
+  const AchievementEntry& entry = found->second;
   const Point at = iconPlace + fromIcon;
   const ShownTooltip tooltip = showTooltip(at, entry.title, entry.text);
   const double excess = at.x + tooltip.size.boxW - designSize.w / 2;

@@ -123,8 +123,10 @@ FixturePanel createFixturePanel(ActorId parent, Index fixture) {
     const MatchupRow row =
         createMatchupRow(panel.actorID, top, game, fixture <= season().currentFixture);
     panel.games.push_back(row);
-    rows.push_back({row.teamBoxA, row.buttonID, row.teamBoxH});
-    std::erase(rows.back(), noActor);
+    Row focusable{row.teamBoxA, row.buttonID, row.teamBoxH};
+    std::erase(focusable, noActor);
+    // Boxes that a mod's operations did not make leave nothing to focus.
+    if (!focusable.empty()) rows.push_back(std::move(focusable));
     if (row.buttonID) hasHumanGame = true;
   }
   if (fixture == season().currentFixture && !shown.isComplete() && !hasHumanGame) {

@@ -44,7 +44,9 @@ void createMissingModsNotice() {
 
   const auto dismiss = [layer, seasonKeys = keyboard().keyDown] {
     rkSetVisible(layer, false);
-    takeInput(seasonView().tabs.at(0)->buttonID, seasonKeys, true);
+    // The notice goes whatever a script left of the tabs.
+    const auto& tabs = seasonView().tabs;
+    takeInput(tabs.empty() ? noActor : tabs.front()->buttonID, seasonKeys, true);
     transitionRemoveActor(layer);
   };
   const ActorId button =

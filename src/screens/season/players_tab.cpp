@@ -135,6 +135,7 @@ void createStatPanel(SeasonTab& tab) {
 
   TableSetup table{.top = 40,
                    .header = headerRow(),
+                   .rowsFrom = "getTopPlayers",
                    .columns = {.controller = 2, .name = 3},
                    .sortedBy = firstStatColumn + indexOf(allStats, tracked).value(),
                    .cutAfter = getBonusCardTopN(),

@@ -100,7 +100,9 @@ void beginSeason(bool isKeyboard) {
   MODDABLE(beginSeason, isKeyboard);
   createSeasonScreen(false);
   showSeasonScreen();
-  changeInputFocus(seasonView().tabs.at(0)->buttonID, isKeyboard);
+  // A mod's screen builder may have built no tabs.
+  const auto& tabs = seasonView().tabs;
+  changeInputFocus(tabs.empty() ? noActor : tabs.front()->buttonID, isKeyboard);
 }
 
 void createSeasonScreen(bool isSeasonOver) {

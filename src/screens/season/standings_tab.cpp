@@ -81,6 +81,7 @@ void createSeasonStandings(ActorId scrollPanel, SeasonTab& tab) {
   addTitleToTab(tab, tr("Regular Season"));
 
   TableSetup table{.header = headerRow(),
+                   .rowsFrom = "getStandingsRow",
                    .columns = {.controller = 1, .name = 2},
                    .cutAfter = getNumberOfPlayoffSpots(),
                    .rowHandlers = {.onClickLeft = onClickLeftStandingsTeam,
@@ -117,6 +118,14 @@ TableRow getStandingsRow(int place, const Team& team, const StandingsEntry& entr
       {lastTen(team), centre},
   };
 }
+
+// A row has a cell under each heading.
+SCRIPT_ANSWER(getStandingsRow, [](const TableRow& answer) {
+  const std::size_t columns = headerRow().size();
+  return answer.size() == columns
+             ? std::string()
+             : fmt::format("expected a row of {} cells, got {}", columns, answer.size());
+});
 
 void onButtonStandings(const PointerEvent& click) {
   MODDABLE(onButtonStandings, click);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include <fmt/core.h>
+
 #include "core/lists.h"
+#include "core/log.h"
 #include "engine/input/links.h"
 #include "engine/scene/actors.h"
 #include "widgets/glow.h"
@@ -32,11 +35,26 @@ std::string textOf(const TableCell& cell) {
   return number ? std::to_string(*number) : std::get<std::string>(cell.value);
 }
 
+/// A row's cells that the header gives a column.
+std::size_t shownCells(const TableSetup& table, const TableRow& row) {
+  return std::min(row.size(), table.header.size());
+}
+
+/// The rows come from operations that a mod may replace: a row that does not fit is shown as far
+/// as it goes, and the first one is named.
+void reportMisfit(const TableSetup& table) {
+  const auto fits = [&](const TableRow& row) { return row.size() == table.header.size(); };
+  const auto misfit = std::ranges::find_if_not(table.rows, fits);
+  if (misfit == table.rows.end()) return;
+  reportError(fmt::format("{}: the table has {} columns, and row {} has {}", table.rowsFrom,
+                          table.header.size(), misfit - table.rows.begin() + 1, misfit->size()));
+}
+
 std::vector<double> measureColumns(const TableSetup& table) {
   constexpr double longestText = 900;
   std::vector<double> widths(table.header.size());
   const auto widen = [&](const TableRow& row) {
-    for (std::size_t column = 0; column < row.size(); ++column) {
+    for (std::size_t column = 0; column < shownCells(table, row); ++column) {
       const double width = measureText(fonts::twentySeven, textOf(row[column]), longestText).w;
       widths.at(column) = std::max(widths.at(column), width);
     }
@@ -65,9 +83,10 @@ void createHeader(ActorId parent, const TableSetup& table, const TableLayout& la
   }
 }
 
-void fillRow(ActorId holder, const TableRow& row, const TableLayout& layout, TableColumns special,
-             double y) {
-  for (Index column; column < row.size(); ++column) {
+void fillRow(ActorId holder, const TableSetup& table, const TableRow& row,
+             const TableLayout& layout, double y) {
+  const TableColumns special = table.columns;
+  for (Index column; column < shownCells(table, row); ++column) {
     if (column != special.controller) {
       showCell(holder, row[column], layout.columns[column], y, palette::darkText);
     } else if (textOf(row[column]) == std::to_string(static_cast<int>(TeamControl::human))) {
@@ -118,6 +137,7 @@ TableLayout layOutTable(std::vector<double> widths, TableColumns special) {
 }
 
 ShownTable createTable(ActorId parent, const TableSetup& table) {
+  reportMisfit(table);
   const TableLayout layout = layOutTable(measureColumns(table), table.columns);
   createHeader(parent, table, layout);
 
@@ -128,7 +148,7 @@ ShownTable createTable(ActorId parent, const TableSetup& table) {
     const ActorId holder = createLayer(rows, "table row");
     shown.rows.push_back(
         createRowBox(holder, area, rowColors[shown.rows.size() % 2], table.rowHandlers));
-    fillRow(holder, row, layout, table.columns, area.y + rowHeight / 2);
+    fillRow(holder, table, row, layout, area.y + rowHeight / 2);
     shown.bottom = area.y + rowHeight;
     if (length(shown.rows) == table.cutAfter) {
       createBox(parent, {area.x, shown.bottom - 1, area.w, rowGap + 2}, cutLineColor);

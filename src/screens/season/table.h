@@ -31,6 +31,7 @@ struct TableSetup {
   double top = 0;
   TableRow header;
   std::vector<TableRow> rows;
+  std::string_view rowsFrom;  ///< The operation that wrote them, for the error line.
   TableColumns columns;
   std::optional<Index> sortedBy;  ///< Its header stands out.
   int cutAfter = 0;               ///< The number of rows above the red line.

@@ -1,5 +1,7 @@
 #include "screens/setup/competition_screen.h"
 
+#include <fmt/core.h>
+
 #include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "core/translate.h"
@@ -74,7 +76,9 @@ void createCupScreen(std::string_view region) {
 
   createMenuUI(*view.customMenu, panel);
   rkSetVisible(panel, true);
-  view.mainButton = view.customMenu->items.front()->button1;
+  // Handed to a mod's menu builder, the items may come back as anything.
+  const MenuItems& items = view.customMenu->items;
+  view.mainButton = items.empty() ? noActor : items.front()->button1;
 }
 
 void createCupScreenUI(std::string_view region, CupView& view, ActorId root, ActorId panel) {
@@ -118,6 +122,13 @@ void onButtonSelectedCompetitionCustom(const PointerEvent& click) {
   MODDABLE(onButtonSelectedCompetitionCustom, click);
   const Nullable<MenuItem> menu = cupView().customMenu;
   if (!menu) return;
+  constexpr std::size_t choices = finalRound.ordinal() + 1;  // The league and each round.
+  if (menu->items.size() < choices) {
+    throw ScriptError(fmt::format(
+        "onButtonSelectedCompetitionCustom: the custom game's menu has {} items, and needs the "
+        "league and the four rounds",
+        menu->items.size()));
+  }
   Rounds rounds{};
   for (Index round; round <= finalRound; ++round) rounds[round] = menu->items.at(round + 1)->value;
   const auto league = static_cast<LeagueStage>(menu->items.front()->value);

@@ -19,6 +19,13 @@ std::vector<StatCategory> getStatLabels() {
   };
 }
 
+// The tables and the bonus checklist give a column to each statistic, in this order.
+SCRIPT_ANSWER(getStatLabels, [](const std::vector<StatCategory>& answer) {
+  const bool isInOrder = std::ranges::equal(answer, allStats, {}, &StatCategory::id);
+  return isInOrder ? std::string()
+                   : std::string("expected the eight statistics in their order, from pts3 to pts");
+});
+
 int getStatValue(const PlayerStats& stats, Stat stat) {
   switch (stat) {
     case Stat::pts3: return stats.pts3;

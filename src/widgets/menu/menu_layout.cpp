@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/scripting/moddable.h"
 #include "engine/input/links.h"
 #include "engine/scene/actors.h"
@@ -130,6 +132,16 @@ std::map<double, GroupWidth> getMaxWidth(const MenuItems& items) {
   }
   return groups;
 }
+
+// Each row is laid out by the widths of its group.
+SCRIPT_ANSWER(getMaxWidth, [](const std::map<double, GroupWidth>& answer, const MenuItems& items) {
+  const auto hasGroup = [&](const MenuItemPtr& item) { return answer.contains(item->group); };
+  const auto missing = std::ranges::find_if_not(items, hasGroup);
+  return missing == items.end()
+             ? std::string()
+             : fmt::format("expected the widths of group {}, which an item is in",
+                           (*missing)->group);
+});
 
 void setItemDefaults(MenuItem& item) {
   MODDABLE(setItemDefaults, item);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "core/text.h"
@@ -239,7 +241,13 @@ void createMenuRow(MenuItem& item, const MenuItem& node, const RowPlace& place) 
 void setMenuItemValueLabel(const MenuItem& item) {
   MODDABLE(setMenuItemValueLabel, item);
   if (!item.values || item.values->empty()) return;
-  setLabel(item.valueLabel.id, item.values->at(item.value),
+  // The game keeps a row's value among its values; a script may not have.
+  if (item.value < 0 || item.value >= length(*item.values)) {
+    throw ScriptError(
+        fmt::format("setMenuItemValueLabel: the row \"{}\" has the value {}, and {} values",
+                    item.label, item.value, item.values->size()));
+  }
+  setLabel(item.valueLabel.id, (*item.values)[item.value],
            {.font = item.font,
             .at = item.valueLabel.at,
             .color = {180, 180, 180},

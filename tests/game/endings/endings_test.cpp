@@ -70,5 +70,19 @@ TEST_F(Endings, TheRoomsKeysClimbTheShelfAndEachTrophyTellsWhatItAsks) {
   EXPECT_TRUE(isOnTop(ScreenId::menu));
 }
 
+TEST_F(Endings, ATrophyWhoseAchievementAScriptTookAwayIsNamedAndTheRoomPlaysOn) {
+  console("EXEC:Achievements.all.ocean = nil");
+  createRoomScreen(true, RoomVisit::fromMenu);
+  settle();
+  for (const char* key : {"ARROW UP", "ARROW UP", "ARROW UP", "ARROW DOWN", "ARROW DOWN"}) {
+    press(key);
+  }
+  for (int step = 0; step < 6; ++step) press("ARROW LEFT");
+  EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                "setupAchievementIcon: there is no achievement ocean")));
+  press("ARROW UP");
+  EXPECT_TRUE(findText(titleOf(CompetitionKind::season, 6)));
+}
+
 }  // namespace
 }  // namespace marrowick

@@ -23,23 +23,35 @@
 #include "match/hud/hud.h"
 #include "match/match_screen.h"
 #include "platform/scene/timeline.h"
+#include "screens/season/matches_tab.h"
+#include "screens/season/season_screen.h"
+#include "screens/season/season_view.h"
 #include "screens/setup/competition_screen.h"
+#include "season/progress/achievements.h"
+#include "season/progress/honours.h"
 #include "season/progress/saves.h"
+#include "season/schedule/league.h"
+#include "season/schedule/results.h"
+#include "season/schedule/simulation.h"
+#include "season/season.h"
 #include "support/core_fixture.h"
 #include "support/temporary_directory.h"
 
 namespace marrowick {
 namespace {
 
-enum class State { menu, match, seasonScreen };
+/// The last is a league's last day, whose end brings the season's achievements and the playoffs.
+enum class State { menu, match, seasonScreen, leagueEnd };
+constexpr State allStates[] = {State::menu, State::match, State::seasonScreen, State::leagueEnd};
+const char* const stateNames[] = {"the menu", "a match", "the season screen", "a league's end"};
 
 int fromEnvironment(const char* name, int usual) {
   const char* text = std::getenv(name);
   return text ? std::max(1, std::atoi(text)) : usual;
 }
 
-constexpr int usualRounds = 8;
-/// Enough for each operation to be replaced once, in one state or another.
+constexpr int usualRounds = 6;
+/// Enough, over the rounds of the four states, for each operation to be replaced once.
 constexpr int usualAtOnce = 42;
 /// Longer than any round takes under the sanitizers, by far.
 const std::chrono::seconds longestRound{fromEnvironment("MARROWICK_JUNK_PATIENCE", 30)};
@@ -130,8 +142,33 @@ class JunkAnswers : public CampaignDriver {
       startInRegion("Europe");
       choose(cupView().mainButton, controls);
       pickTeamsAndLevel({0});
+    } else if (state == State::leagueEnd) {
+      achieve("win", true);  // Which opens the leagues.
+      startInRegion("Africa");
+      enter(CompetitionKind::season);
+      stageLastLeagueDay();
     }
     expectNoErrors("reaching the state");
+  }
+
+  /// Every game is played up to the league's last day, and so is the human game of that day,
+  /// which the human team wins.
+  static void stageLastLeagueDay() {
+    Season& campaign = season();
+    const auto lastDay = static_cast<std::size_t>(getNumberOfSeasonFixtures() - 1);
+    for (std::size_t day = 0; day <= lastDay; ++day) {
+      for (const MatchupPtr& game : campaign.fixture(day).games) {
+        if (!campaign.hasHuman(*game)) {
+          if (day < lastDay) simulateGame(*game);
+          continue;
+        }
+        const bool homeWins = campaign.isHuman(game->home);
+        addPlayerStats(game->home, homeWins ? 81 : 78, game->away);
+        addPlayerStats(game->away, homeWins ? 78 : 81, game->home);
+        updateTeamStats(*game, homeWins ? 81 : 78, homeWins ? 78 : 81);
+      }
+    }
+    campaign.currentFixture = lastDay;
   }
 
   static void replace(const std::string& name, const Value& function) {
@@ -174,7 +211,16 @@ class JunkAnswers : public CampaignDriver {
       clickOn("play", "Play");
       return;
     }
-    if (state == State::seasonScreen) {
+    if (state == State::seasonScreen || state == State::leagueEnd) {
+      rebuildTheSeasonScreen(attempt);
+      if (state == State::leagueEnd) {
+        attempt("the season's achievements", [] {
+          checkSeasonAchievements();
+          achieveTopPlayer(Stat::pts, "shot");
+        });
+        attempt("the end of the league", [] { simulateAllGames(true, false); });
+        rebuildTheSeasonScreen(attempt);
+      }
       clickOn("the matches", "Matches");
       clickOn("the current fixture", "Current");
       clickOn("the next game", "Play");
@@ -194,6 +240,28 @@ class JunkAnswers : public CampaignDriver {
     pressKey("back", "ESC");
   }
 
+  /// Builds it anew, then shows each tab, a table of players besides the tracked one, and the
+  /// fixtures that stand for the rest: the first, those around the current one, and the last.
+  template <class Attempt>
+  void rebuildTheSeasonScreen(const Attempt& attempt) {
+    attempt("the season screen built anew", [] {
+      createSeasonScreen(false);
+      showSeasonScreen();
+    });
+    for (const auto& tab : std::vector(seasonView().tabs)) {
+      attempt("a tab", [&] { clickWithoutSettling(tab->buttonID); });
+      const auto other = tab->buttonStatIDs.find(Stat::rebounds);
+      if (other == tab->buttonStatIDs.end()) continue;
+      attempt("a table of players", [&] { clickWithoutSettling(other->second); });
+    }
+    if (season().fixtures.empty()) return;
+    const std::size_t current = season().currentFixture;
+    const std::size_t last = season().fixtures.size() - 1;
+    for (const std::size_t fixture : {std::size_t{0}, current - 1, current, current + 1, last}) {
+      if (fixture <= last) attempt("a fixture", [&] { showFixture(fixture); });
+    }
+  }
+
   /// With the game's own operations back, the state works as before.
   void expectItWorks(State state) {
     reach(state);
@@ -205,6 +273,10 @@ class JunkAnswers : public CampaignDriver {
       EXPECT_NE(player.hand.size() + held, 0u);
     } else if (state == State::seasonScreen) {
       pressButton("Matches");
+      EXPECT_TRUE(shows("Current"));
+    } else if (state == State::leagueEnd) {
+      EXPECT_THAT(simulateAllGames(true, false), testing::ElementsAre(0));
+      EXPECT_TRUE(isOnTop(ScreenId::season));
       EXPECT_TRUE(shows("Current"));
     } else {
       click("Settings");
@@ -255,9 +327,8 @@ TEST_F(JunkAnswers, AreRefusedAndTheGamePlaysOnAndWorksOnceTheyAreGone) {
   Random dice(fromEnvironment("MARROWICK_JUNK_SEED", 20));
   Watchdog watchdog;
   std::size_t next = names.size();
-  const char* const stateNames[] = {"the menu", "a match", "the season screen"};
   for (int round = 0; round < rounds && !HasFailure(); ++round) {
-    for (const State state : {State::menu, State::match, State::seasonScreen}) {
+    for (const State state : allStates) {
       reach(state);
       replaced_ = stateNames[static_cast<int>(state)];
       for (int count = 0; count < atOnce; ++count) {
@@ -283,7 +354,6 @@ TEST_F(JunkAnswers, DISABLED_Replay) {
   const char* const given = std::getenv("MARROWICK_JUNK");
   ASSERT_TRUE(given);
   const std::vector<std::string> parts = splitString(given, ", ");
-  const char* const stateNames[] = {"the menu", "a match", "the season screen"};
   const auto state = static_cast<State>(std::ranges::find(stateNames, parts.at(0)) - stateNames);
   reach(state);
   replaced_ = given;

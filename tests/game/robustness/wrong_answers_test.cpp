@@ -1,6 +1,8 @@
 // A mod's replacement that answers what the game cannot use is refused by name, and the game goes
 // on as if its own operation had answered.
 
+#include <filesystem>
+
 #include "core/scripting/globals.h"
 #include "engine/input/locks.h"
 #include "game_support/campaign_driver.h"
@@ -10,6 +12,7 @@
 #include "season/progress/achievements.h"
 #include "season/progress/saves.h"
 #include "season/season.h"
+#include "support/temporary_directory.h"
 
 namespace marrowick {
 namespace {
@@ -40,6 +43,10 @@ class WrongAnswers : public CampaignDriver {
   }
 
   void enterLeague() {
+    // Into the first slot, which an earlier case may have saved into.
+    for (const auto& file : std::filesystem::directory_iterator(userDirectory().path())) {
+      if (file.path().filename().string().starts_with("slot")) std::filesystem::remove(file);
+    }
     achieve("win", true);
     startInRegion("Africa");
     enter(CompetitionKind::season);
@@ -71,6 +78,14 @@ TEST_F(WrongAnswers, AreRefusedByNameAndTheGameAnswersForThem) {
   const WrongAnswer cases[] = {
       {"createTeamBox = function() end", Then::nextGame,
        "createTeamBox: result: expected the holder and the box, two actors that exist"},
+      {"createBox = function() end", Then::nextGame,
+       "createBox: result: expected the box, an actor that exists"},
+      {"getStandingsRow = function() return {} end createSeasonScreen(false)", Then::nextGame,
+       "getStandingsRow: result: expected a row of 12 cells, got 0"},
+      {"getStatLabels = function() return {} end createSeasonScreen(false)", Then::nextGame,
+       "getStatLabels: result: expected the eight statistics in their order"},
+      {"getTopPlayers = function(rows) rows[1] = {{value = 1}} end createSeasonScreen(false)",
+       Then::nextGame, "getTopPlayers: the table has 12 columns, and row 1 has 1"},
       {"rkGetRandomInt = function() return 5 end", Then::play,
        "rkGetRandomInt: result: expected an integer from 1 to"},
       {"getPileInfoFromIcon = function() return {}, {} end", Then::pileView,
