@@ -75,7 +75,7 @@ TEST_F(IndexedAnswers, BeyondTheListAreRefusedInPlainWords) {
       {Place::menu, "getTeamsByWinPCT = function() return {{idx = 40}} end seedTeams()",
        "getTeamsByWinPCT: result: 1: idx: expected an integer from 1 to 6, got 40"},
       {Place::menu, "Season.competition.rounds = {0, 0, 1, 5}",
-       "rounds: expected an integer from 0 to 4, got 5"},
+       "rounds: 4: expected an integer from 0 to 4, got 5"},
       {Place::menu, "Season.competition.len = 0", "len: expected an integer from 1 to 60, got 0"},
       {Place::menu,
        "getFullSeasonShotclockStart = function() return 5000 end Season.level.shotClock = "
@@ -89,11 +89,9 @@ TEST_F(IndexedAnswers, BeyondTheListAreRefusedInPlainWords) {
       {Place::match, "Game.player.hand[1].positions[1] = 0",
        "1: expected an integer from 1 to 5, got 0"},
       {Place::league, "Season.competition.results[1][2].points = -1",
-       "points: expected an integer from 0 to 2147483647, got -1"},
-      // Beneath a write of every item that the field check cannot see, where the game reads it.
-      {Place::league,
-       "Season.currentRound = 3 Season.competition.rounds[3] = 9 getEliminationInfo()",
-       "getEliminationInfo: round 3 is played to 9 wins, and a series to 1 to 4"},
+       "points: expected an integer from 0 to 4, got -1"},
+      {Place::league, "Season.competition.rounds[3] = 9",
+       "3: expected an integer from 0 to 4, got 9"},
   };
   for (const auto& [place, line, complaint] : refusals) {
     reach(place);
