@@ -69,7 +69,11 @@ void reduceShotclockSeason() {
 void shotclockTest() {
   MODDABLE(shotclockTest);
   Season& campaign = season();
-  for (campaign.currentFixture = 0; isRegularSeason(); ++campaign.currentFixture) {
+  // The league's fixtures are all made at its start, which bounds the walk where a replaced
+  // isRegularSeason never answers false.
+  for (campaign.currentFixture = 0;
+       campaign.currentFixture < campaign.fixtures.size() && isRegularSeason();
+       ++campaign.currentFixture) {
     reduceShotclockSeason();
   }
   for (Index round = campaign.competition.firstRound(); round <= finalRound; ++round) {

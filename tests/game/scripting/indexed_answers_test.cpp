@@ -175,6 +175,17 @@ TEST_F(IndexedAnswers, AFilterThatEmptiesTheHandLeavesTheShotsItPassed) {
   EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
+// The developer aid walks the league's game days while isRegularSeason says so: a replacement
+// that always does still ends the walk with the league's last fixture.
+TEST_F(IndexedAnswers, TheShotClockWalkEndsWhateverTheLeagueSays) {
+  enterLeague();
+  const std::string own = console("EXEC:shotclockTest() rkLog(Season.currentFixture)");
+  console("EXEC:isRegularSeason = function() return true end");
+  const std::string replaced = console("EXEC:shotclockTest() rkLog(Season.currentFixture)");
+  EXPECT_THAT(takeErrors(), IsEmpty());
+  EXPECT_EQ(replaced, own);
+}
+
 TEST_F(IndexedAnswers, FinalsWithoutASeriesAreLost) {
   enterLeague();
   console(
