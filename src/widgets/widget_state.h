@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "widgets/inspection.h"
 
@@ -19,6 +20,9 @@ struct WidgetState {
 
   std::shared_ptr<TextInputDialog> textInput;
   std::shared_ptr<MenuItem> menuItems;
+  /// The nodes above the one that a search of the menus looks at now: a script can make a node an
+  /// item of itself or of its items.
+  std::vector<const MenuItem*> menusSearched;
   std::optional<InspectedScreen> inspected;
 };
 

@@ -94,13 +94,15 @@ MenuItemPtr& mainMenuTree() {
 FoundMenuItem findMenuItem(MenuItem& node, const std::function<bool(MenuItem&)>& condition) {
   MODDABLE(findMenuItem, node, condition);
   if (!condition) throw ScriptError("it is given no function to test the items with");
-  // The nodes above this one: a script can make a node an item of itself or of its items.
-  static std::vector<const MenuItem*> searched;
+  std::vector<const MenuItem*>& searched = current<WidgetState>().menusSearched;
   if (std::ranges::find(searched, &node) != searched.end()) return {};
   struct Descent {
-    explicit Descent(const MenuItem& node) { searched.push_back(&node); }
+    Descent(std::vector<const MenuItem*>& searched, const MenuItem& node) : searched(searched) {
+      searched.push_back(&node);
+    }
     ~Descent() { searched.pop_back(); }
-  } const descent(node);
+    std::vector<const MenuItem*>& searched;
+  } const descent(searched, node);
   // A copy, because the condition may change the list.
   for (const MenuItemPtr& item : MenuItems(node.items)) {
     if (condition(*item)) return {item, node.shared_from_this()};
