@@ -298,8 +298,8 @@ void GameFixture::expectRefusal(std::string_view call, std::string_view complain
   const std::string said = console("EXEC:" + std::string(call));
   EXPECT_THAT(said, testing::HasSubstr("ERROR:")) << call;
   EXPECT_THAT(said, testing::HasSubstr(std::string(complaint))) << call;
-  for (const char* library :
-       {"range_check", "map::at", "optional", "out_of_range", "logic_error", "bad_function_call"}) {
+  for (const char* library : {"range_check", "array::at", "map::at", "string_view::at", "optional",
+                              "out_of_range", "logic_error", "bad_function_call"}) {
     EXPECT_THAT(said, testing::Not(testing::HasSubstr(library))) << call;
   }
 }
