@@ -5,12 +5,15 @@
 #include <cstring>
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <lauxlib.h>
 #include <lualib.h>
 
+#include "catalogue/catalogue.h"
 #include "core/installed.h"
 #include "core/log.h"
 #include "core/random.h"
+#include "rules/cards/cards.h"
 #include "script/script_state.h"
 
 namespace marrowick {
@@ -103,6 +106,30 @@ BENCHMARK_CAPTURE(recursionAgainstLuas, deep, "script_deep_recursion_time_ratio"
     ->Iterations(10);
 BENCHMARK_CAPTURE(recursionAgainstLuas, endless, "script_endless_recursion_time_ratio",
                   "local function f() return 1 + f() end assert(not pcall(f))")
+    ->Iterations(5);
+
+/// A script's read of the game's records: the way is walked again at each, which is what a
+/// recursion that reads a record on every level pays for before it reaches the bottom of Lua's
+/// stack.
+void recordReads(benchmark::State& state, const char* figure, const char* read) {
+  constexpr int reads = 200000;
+  const Installed<Log> log;
+  const Installed<Random> random;
+  const Installed<Cards> catalogue;
+  buildCatalogue();
+  ScriptState scripts;
+  const std::string work = fmt::format(
+      "local cards, dunk = Cards, Cards.dunk for i = 1, {} do local x = {} end", reads, read);
+  double seconds = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    seconds += secondsOf([&] { scripts.run("bench", work); });
+  }
+  state.counters[figure] = seconds * 1e9 / (reads * static_cast<double>(state.iterations()));
+}
+BENCHMARK_CAPTURE(recordReads, global, "script_global_record_read_ns", "Cards")->Iterations(5);
+BENCHMARK_CAPTURE(recordReads, entry, "script_map_entry_read_ns", "cards.dunk")->Iterations(5);
+BENCHMARK_CAPTURE(recordReads, field, "script_plain_field_read_ns", "dunk.cost")->Iterations(5);
+BENCHMARK_CAPTURE(recordReads, chain, "script_record_chain_read_ns", "Cards.dunk.cost")
     ->Iterations(5);
 
 }  // namespace

@@ -113,7 +113,7 @@ void linkKeys(lua_State* lua, int chain, const Table& table) {
 
 /// The same record can be reached in several ways; its proxy takes the one that allows the most.
 std::tuple<bool, int, bool, bool> rank(const Table& table) {
-  const auto* native = dynamic_cast<const NativeTable*>(&table);
+  const auto* native = table.native();
   if (!native) return {};
   int bases = 0;
   for (const ScriptType* base = native->type().base(); base; base = base->base()) ++bases;
@@ -122,7 +122,7 @@ std::tuple<bool, int, bool, bool> rank(const Table& table) {
 }
 
 bool isGone(const Table& table) {
-  const auto* native = dynamic_cast<const NativeTable*>(&table);
+  const auto* native = table.native();
   return native && !native->place().find();
 }
 

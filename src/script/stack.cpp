@@ -1,5 +1,7 @@
 #include "script/stack.h"
 
+#include <type_traits>
+
 #include <fmt/core.h>
 
 #include "script/proxies.h"
@@ -108,6 +110,10 @@ class ScriptFunction final : public Function, public Handle {
 
 template <class Object>
 void pushObject(lua_State* lua, const std::shared_ptr<Object>& object) {
+  // The game's own records are the most of what is pushed, and they are never the script's.
+  if constexpr (std::is_same_v<Object, Table>) {
+    if (object->native()) return pushProxy(lua, object);
+  }
   const auto* handle = dynamic_cast<const Handle*>(object.get());
   if (!handle || !handle->push(lua)) pushProxy(lua, object);
 }

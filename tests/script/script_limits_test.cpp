@@ -175,9 +175,13 @@ TEST_F(Limits, ARecursionThatNeverEndsFailsAsInLuaAndIsCaught) {
   // where it reads the game's records or goes through its library on every level.
   state.emplace(ScriptOptions{.limits = {.clock = stoppedClock}});
   club->members.push_back(std::make_shared<Member>());
+  club->fees["entry"] = 2;
   const Case cases[] = {
       {"local function f() return 1 + f() end return pcall(f)", "false mod:1: stack overflow"},
       {"local function f() return TheClub.score + f() end return pcall(f)",
+       "false mod:1: stack overflow"},
+      // A global record, then an entry of its map by name, as a card is read from the catalogue.
+      {"local function f() return TheClub.fees.entry + f() end return pcall(f)",
        "false mod:1: stack overflow"},
       {"local m = TheClub.members[1] "
        "m.rate = function(self, x) return self.rate(self, x) + 1 end return pcall(m.rate, m, 1)",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/core.h>
@@ -11,21 +12,33 @@ namespace {
 
 constexpr std::string_view scopeMark = "::";
 
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const {
+    return std::hash<std::string_view>()(name);
+  }
+};
+
 /// The globals, or the members of one family such as `TShoot`.
 class Namespace final : public Table {
  public:
   void add(std::string_view name, Global& global) {
     if (const std::size_t end = name.find(scopeMark); end != std::string_view::npos) {
       auto& family = families_[std::string(name.substr(0, end))];
-      if (!family) family = std::make_shared<Namespace>();
+      if (!family) {
+        family = std::make_shared<Namespace>();
+        familyIndex_.emplace(name.substr(0, end), family.get());
+      }
       family->add(name.substr(end + scopeMark.size()), global);
     } else if (!members_.emplace(name, &global).second) {
       throw std::logic_error(fmt::format("two globals are named {}", name));
+    } else {
+      memberIndex_.emplace(name, &global);
     }
   }
 
   bool has(std::string_view name) const {
-    return members_.contains(name) || families_.contains(name);
+    return memberIndex_.contains(name) || familyIndex_.contains(name);
   }
 
   void list(const std::string& prefix, std::vector<std::string>& lines) const {
@@ -41,11 +54,11 @@ class Namespace final : public Table {
   Value get(const Value& key) const override {
     const auto* name = key.getIf<std::string>();
     if (!name) return {};
-    if (const auto member = members_.find(*name); member != members_.end()) {
+    if (const auto member = memberIndex_.find(*name); member != memberIndex_.end()) {
       return member->second->get();
     }
-    const auto family = families_.find(*name);
-    return family == families_.end() ? Value() : Value(family->second);
+    const auto family = familyIndex_.find(*name);
+    return family == familyIndex_.end() ? Value() : Value(families_.find(*name)->second);
   }
 
   void set(const Value& key, const Value& value) override {
@@ -70,6 +83,9 @@ class Namespace final : public Table {
  private:
   std::map<std::string, Global*, std::less<>> members_;
   std::map<std::string, std::shared_ptr<Namespace>, std::less<>> families_;
+  // The same, for the look-ups of every use, which need no order.
+  std::unordered_map<std::string, Global*, NameHash, std::equal_to<>> memberIndex_;
+  std::unordered_map<std::string, Namespace*, NameHash, std::equal_to<>> familyIndex_;
 };
 
 /// The operations by the address of their C++ function.
@@ -284,6 +300,18 @@ void Operation::reset() {
   originalWanted_ = false;
 }
 
+namespace {
+
+bool isInstalled(void* (*find)()) {
+  try {
+    return find() != nullptr;
+  } catch (const std::logic_error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 Variable::Variable(std::string_view name, TypeRef type, void* (*find)(), bool readOnly)
     : Global(name), type_(type), find_(find), readOnly_(readOnly) {}
 
@@ -291,8 +319,12 @@ Variable::Variable(std::string_view name, Value (*make)()) : Global(name), make_
 
 Value Variable::get() const {
   if (make_) return make_();
+  if (!view_.isNil()) return isInstalled(find_) ? view_ : Value();
   const Place place = Place::global(find_).readOnly(readOnly_);
-  return place.find() ? type_().view(place) : Value();
+  if (!place.find()) return {};
+  Value view = type_().view(place);
+  if (dynamic_cast<const TableType*>(&type_())) view_ = view;
+  return view;
 }
 
 void Variable::set(const Value& value) {

@@ -130,6 +130,8 @@ class Variable final : public Global {
   void* (*find_)() = nullptr;
   Value (*make_)() = nullptr;
   bool readOnly_ = true;
+  /// A table's view walks its way to the installed record at every use, so one serves them all.
+  mutable Value view_;
 };
 
 /// Every registered name, as one table. Setting a name that is not there is an error.

@@ -25,7 +25,7 @@ class Place {
   Place readOnly(bool forbidWriting = true) const;
 
   /// Null when the object is gone.
-  Pin find() const { return find_(); }
+  Pin find() const { return way_->find(); }
   /// These throw a `ScriptError` instead.
   Pin read() const;
   Pin write() const;
@@ -35,9 +35,20 @@ class Place {
   bool isReadOnly() const { return readOnly_; }
 
  private:
-  explicit Place(std::function<Pin()> find) : find_(std::move(find)) {}
+  /// The way itself, which does not change once made: copies of a place share it.
+  class Way {
+   public:
+    virtual ~Way() = default;
+    virtual Pin find() const = 0;
+  };
+  class Sharing;
+  class Lending;
+  class Installed;
+  class Stepping;
 
-  std::function<Pin()> find_;
+  explicit Place(std::shared_ptr<const Way> way) : way_(std::move(way)) {}
+
+  std::shared_ptr<const Way> way_;
   bool shared_ = false;
   bool lent_ = false;
   bool readOnly_ = false;

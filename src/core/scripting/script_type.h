@@ -127,6 +127,7 @@ class NativeTable : public Table {
   const ScriptType& type() const { return type_; }
   const Place& place() const { return place_; }
   Identity identity() const override;
+  const NativeTable* native() const final { return this; }
 
  private:
   const ScriptType& type_;

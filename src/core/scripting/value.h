@@ -30,6 +30,7 @@ class ScriptFault : public ScriptError {
 };
 
 class Table;
+class NativeTable;
 class Function;
 using TablePtr = std::shared_ptr<Table>;
 using FunctionPtr = std::shared_ptr<Function>;
@@ -120,6 +121,8 @@ class Table {
   /// The number of items from key 1 up to the first gap.
   virtual std::size_t length() const;
   virtual Identity identity() const { return {reinterpret_cast<std::uintptr_t>(this)}; }
+  /// Null unless the table shows an object of the game: every read of a proxy asks.
+  virtual const NativeTable* native() const { return nullptr; }
 };
 
 /// A table that holds its entries itself.
