@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/installed.h"
+#include "core/lists.h"
 #include "core/scripting/moddable.h"
 
 namespace marrowick {
@@ -49,6 +50,10 @@ int Season::winsNeeded() const {
 
 Season& season() {
   return current<Season>();
+}
+
+void requireSeasonTeam(const Value& value) {
+  requireInRange(value, {1, length(season().teams)});
 }
 
 EXPOSE(Season, season());

@@ -65,6 +65,10 @@ int getNumberOfPlayoffSpots();
 /// of the operation.
 const TeamPtr& seasonTeamFor(std::string_view operation, Index index);
 
+/// The check of a field that names a team by its place in the season's list, as a script writes
+/// it.
+void requireSeasonTeam(const Value& value);
+
 /// Every human team, still in the competition or not.
 std::vector<Index> getHumanTeams();
 

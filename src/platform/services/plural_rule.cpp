@@ -226,10 +226,11 @@ std::variant<PluralForms, std::string> readPluralForms(std::string_view header) 
   if (!line) return PluralForms{};
   std::optional<int> count;
   std::optional<std::string> ruleText;
+  constexpr std::string_view countKey = "nplurals=", ruleKey = "plural=";
   for (const std::string& part : splitString(*line, ";")) {
     const std::string setting = trimmed(part);
-    if (setting.starts_with("nplurals=")) count = parseInt(trimmed(setting.substr(9)));
-    if (setting.starts_with("plural=")) ruleText = trimmed(setting.substr(7));
+    if (setting.starts_with(countKey)) count = parseInt(trimmed(setting.substr(countKey.size())));
+    if (setting.starts_with(ruleKey)) ruleText = trimmed(setting.substr(ruleKey.size()));
   }
   if (!count || *count < 1 || *count > maxPluralForms) {
     return "Its Plural-Forms line needs nplurals from 1 to " + std::to_string(maxPluralForms) + ".";

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "season/season.h"
 
@@ -33,23 +32,14 @@ SCRIPT_ANSWER(getMatchupWinner, [](Index answer, const Series& matchPair) {
                      second.team.ordinal(), answer.ordinal());
 });
 
-namespace {
-
-/// A team of the season's, by its place in the list.
-void requireTeam(const Value& value) {
-  requireInRange(value, {1, length(season().teams)});
-}
-
-}  // namespace
-
 void describe(Fields<SeriesEntry>& fields) {
   fields.add("team", &SeriesEntry::team,
-             [](const SeriesEntry&, const Value& value) { requireTeam(value); });
+             [](const SeriesEntry&, const Value& value) { requireSeasonTeam(value); });
   fields.add("points", &SeriesEntry::points, Range{0, winsInBestOfSeven});
 }
 
 void describe(Fields<Matchup>& fields) {
-  const auto isTeam = [](const Matchup&, const Value& value) { requireTeam(value); };
+  const auto isTeam = [](const Matchup&, const Value& value) { requireSeasonTeam(value); };
   fields.add("home", &Matchup::home, isTeam);
   fields.add("away", &Matchup::away, isTeam);
   fields.add("ptsH", &Matchup::ptsH);

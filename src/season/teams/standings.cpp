@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "core/lists.h"
 #include "core/scripting/moddable.h"
 #include "engine/engine.h"
 #include "rules/cards/positions.h"
@@ -12,11 +11,6 @@
 
 namespace marrowick {
 namespace {
-
-/// A team of the season's, by its place in the list, as a ranking or the standings name it.
-void requireTeam(const Value& value) {
-  requireInRange(value, {1, length(season().teams)});
-}
 
 std::string getRankedName(const Team& team, const PlayerRanking& player) {
   const std::string& name = team.players[player.ply];
@@ -100,7 +94,7 @@ bool teamCanHaveBonus(const TeamRef& team) {
 
 void describe(Fields<StandingsEntry>& fields) {
   fields.add("idx", &StandingsEntry::idx,
-             [](const StandingsEntry&, const Value& value) { requireTeam(value); });
+             [](const StandingsEntry&, const Value& value) { requireSeasonTeam(value); });
   fields.add("pct", &StandingsEntry::pct);
   fields.add("name", &StandingsEntry::name);
   fields.add("diff", &StandingsEntry::diff);
@@ -108,7 +102,7 @@ void describe(Fields<StandingsEntry>& fields) {
 
 void describe(Fields<PlayerRanking>& fields) {
   fields.add("team", &PlayerRanking::team,
-             [](const PlayerRanking&, const Value& value) { requireTeam(value); });
+             [](const PlayerRanking&, const Value& value) { requireSeasonTeam(value); });
   fields.add("ply", &PlayerRanking::ply, Range{1, playersInTeam});
   fields.add("stats", &PlayerRanking::stats);
 }
